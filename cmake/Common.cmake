@@ -1,0 +1,41 @@
+# Shared build settings for the native and the Windows trees.
+
+# GoogleTest from Debian's source package, built with whichever toolchain this tree uses.
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+# RapidJSON is header-only; expose just its folder, never the host's /usr/include, to the cross compiler.
+set(VELMORA_RAPIDJSON_DIR ${CMAKE_BINARY_DIR}/rapidjson-include)
+file(MAKE_DIRECTORY ${VELMORA_RAPIDJSON_DIR})
+if(NOT EXISTS ${VELMORA_RAPIDJSON_DIR}/rapidjson)
+  file(CREATE_LINK /usr/include/rapidjson ${VELMORA_RAPIDJSON_DIR}/rapidjson SYMBOLIC)
+endif()
+
+set(VELMORA_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+
+if(WIN32)
+  # Everything static: the DLL and the test programs need no MinGW runtime DLL beside them.
+  add_compile_definitions(UNICODE _UNICODE NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
+  set(VELMORA_STATIC_LINK -static -static-libgcc -static-libstdc++)
+  add_link_options(${VELMORA_STATIC_LINK})
+  add_compile_options(-O2 -fno-omit-frame-pointer)
+else()
+  option(VELMORA_SANITIZE "Build the native tree with address and undefined-behaviour sanitizers" ON)
+  if(VELMORA_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -g)
+    add_link_options(-fsanitize=address,undefined)
+  endif()
+endif()
+
+# A test program whose cases ctest lists and runs one process each. Windows programs are listed at
+# test time (through the emulator) rather than at build time.
+function(velmora_add_tests target)
+  if(WIN32)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                         PROPERTIES TIMEOUT 120 ${ARGN})
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ${ARGN})
+  endif()
+endfunction()

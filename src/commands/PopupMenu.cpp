@@ -1,0 +1,4 @@
+#include "commands/PopupMenu.h"
+
+void PopupMenuOlustur(HWND, kit::TcxGrid *, TGridEvents *) {}
+void PopupMenuGridSilindi(kit::TcxGrid *) {}

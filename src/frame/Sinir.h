@@ -1,0 +1,20 @@
+// The DLL boundary: texts from the host, and errors that the library lets reach the host.
+#pragma once
+#include <string>
+
+// A NUL-terminated text in the ANSI code page as Unicode text; null gives the empty text.
+std::wstring AnsiMetin(const char *text);
+// Unicode text in the ANSI code page.
+std::string AnsiyeCevir(const std::wstring &text);
+
+// Raises the library's structured exception (VELMORA_EXCEPTION_CODE) carrying message to the host.
+[[noreturn]] void HostaHataGonder(const std::wstring &message);
+
+// Runs body; a C++ exception that escapes it becomes the library's structured exception.
+template <class F>
+void HostaGecir(F &&body);
+
+// The message of the exception being handled (inside a catch block).
+std::wstring YakalananMesaj();
+
+#include "frame/Sinir.inl"

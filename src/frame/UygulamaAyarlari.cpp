@@ -1,0 +1,5 @@
+#include "frame/UygulamaAyarlari.h"
+
+#include "frame/Baglam.h"
+
+void UygulamaAyarlariniYukle(TUygulamaBaglami &baglam) { baglam.Parametreler->Dil = L"T\u00fcrk\u00e7e"; }

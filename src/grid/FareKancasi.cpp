@@ -1,0 +1,4 @@
+#include "grid/FareKancasi.h"
+
+void FareKancasiKur(HWND) {}
+void FareKancasiKaldir() {}

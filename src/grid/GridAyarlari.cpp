@@ -1,0 +1,3 @@
+#include "grid/GridAyarlari.h"
+
+void GridAyarlariniYukle(const std::wstring &) {}

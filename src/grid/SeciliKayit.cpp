@@ -1,0 +1,4 @@
+#include "grid/SeciliKayit.h"
+
+bool BekleyenBelgeyiAlW(int *, int *) { return false; }
+bool SeciliKayitNoAlW(int *) { return false; }

@@ -1,0 +1,177 @@
+#include "kit/grid/Grid.h"
+
+#include <windowsx.h>
+
+#include <cwctype>
+
+#include "core/Exception.h"
+#include "kit/Kit.h"
+
+namespace kit {
+
+namespace {
+
+const wchar_t kGridClass[] = L"TcxGrid";
+const wchar_t kSiteClass[] = L"TcxGridSite";
+
+LRESULT CALLBACK GridProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_SIZE: {
+      HWND site = GetWindow(hwnd, GW_CHILD);
+      if (site) MoveWindow(site, 0, 0, LOWORD(lp), HIWORD(lp), TRUE);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+  }
+  return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+LRESULT CALLBACK SiteProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (TcxGrid *grid = TcxGrid::FromHandle(hwnd)) return grid->SiteMessage(msg, wp, lp);
+  return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+void RegisterClasses() {
+  static bool done = false;
+  if (done) return;
+  HINSTANCE inst = Module();
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.style = CS_DBLCLKS;
+  wc.hInstance = inst;
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.lpfnWndProc = GridProc;
+  wc.lpszClassName = kGridClass;
+  RegisterClassExW(&wc);
+  RegisteredClass(kGridClass);
+  wc.lpfnWndProc = SiteProc;
+  wc.lpszClassName = kSiteClass;
+  wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+  RegisterClassExW(&wc);
+  RegisteredClass(kSiteClass);
+  done = true;
+}
+
+bool IsIdentifier(const std::wstring &s) {
+  if (s.empty()) return true;
+  auto letter = [](wchar_t c) { return c == L'_' || std::iswalpha(c) || IsCharAlphaW(c); };
+  if (!letter(s[0])) return false;
+  for (wchar_t c : s)
+    if (!letter(c) && !(c >= L'0' && c <= L'9')) return false;
+  return true;
+}
+
+}  // namespace
+
+TcxGrid::TcxGrid() = default;
+
+TcxGrid::~TcxGrid() { DestroyWindows(); }
+
+void TcxGrid::SetName(const std::wstring &name) {
+  if (!IsIdentifier(name)) throw core::Exception(L"'" + name + L"' is not a valid component name");
+  name_ = name;
+}
+
+void TcxGrid::SetParentWindow(HWND parent) {
+  if (parent == parent_) return;
+  parent_ = parent;
+  if (!parent) {
+    DestroyWindows();
+    return;
+  }
+  if (hwnd_)
+    SetParent(hwnd_, parent);
+  else
+    CreateWindows();
+}
+
+void TcxGrid::CreateWindows() {
+  RegisterClasses();
+  hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kGridClass, name_.c_str(),
+                          WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (visible_ ? WS_VISIBLE : 0), left_,
+                          top_, width_, height_, parent_, nullptr, Module(), nullptr);
+  if (!hwnd_) throw core::Exception(L"Cannot create the grid window");
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  RECT rc;
+  GetClientRect(hwnd_, &rc);
+  site_ = CreateWindowExW(0, kSiteClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL, 0, 0,
+                          rc.right, rc.bottom, hwnd_, nullptr, Module(), nullptr);
+  if (site_) SetWindowLongPtrW(site_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+void TcxGrid::DestroyWindows() {
+  if (hwnd_) {
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    if (site_) SetWindowLongPtrW(site_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+  }
+  hwnd_ = site_ = nullptr;
+}
+
+void TcxGrid::SetVisible(bool v) {
+  visible_ = v;
+  if (hwnd_) ShowWindow(hwnd_, v ? SW_SHOWNA : SW_HIDE);
+}
+
+void TcxGrid::SetLeft(int v) { left_ = v; ApplyBounds(); }
+void TcxGrid::SetTop(int v) { top_ = v; ApplyBounds(); }
+void TcxGrid::SetWidth(int v) { width_ = v; ApplyBounds(); }
+void TcxGrid::SetHeight(int v) { height_ = v; ApplyBounds(); }
+void TcxGrid::SetBounds(int left, int top, int width, int height) {
+  left_ = left; top_ = top; width_ = width; height_ = height;
+  ApplyBounds();
+}
+void TcxGrid::ApplyBounds() {
+  if (hwnd_) MoveWindow(hwnd_, left_, top_, width_ < 0 ? 0 : width_, height_ < 0 ? 0 : height_, TRUE);
+}
+
+TcxStyle *TcxGrid::CreateStyle() {
+  styles_.push_back(std::make_unique<TcxStyle>());
+  return styles_.back().get();
+}
+
+TcxGridTableView *TcxGrid::CreateView() {
+  views_.push_back(std::make_unique<TcxGridTableView>(this));
+  return views_.back().get();
+}
+
+TcxGridLevel *TcxGrid::AddLevel() {
+  Levels.push_back(std::make_unique<TcxGridLevel>());
+  return Levels.back().get();
+}
+
+TcxGridTableView *TcxGrid::ActiveView() const { return Levels.empty() ? nullptr : Levels[0]->GridView; }
+
+TcxGrid *TcxGrid::FromHandle(HWND hwnd) {
+  if (!hwnd) return nullptr;
+  wchar_t cls[32];
+  if (!GetClassNameW(hwnd, cls, 32)) return nullptr;
+  if (lstrcmpW(cls, kGridClass) != 0 && lstrcmpW(cls, kSiteClass) != 0) return nullptr;
+  return reinterpret_cast<TcxGrid *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+LRESULT TcxGrid::SiteMessage(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(site_, &ps);
+      FillRect(dc, &ps.rcPaint, GetSysColorBrush(COLOR_WINDOW));
+      EndPaint(site_, &ps);
+      return 0;
+    }
+    case WM_CONTEXTMENU: {
+      if (OnContextPopup) {
+        POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+        ScreenToClient(hwnd_, &pt);
+        bool handled = false;
+        OnContextPopup(this, pt, handled);
+        if (handled) return 0;
+      }
+      break;
+    }
+  }
+  return DefWindowProcW(site_, msg, wp, lp);
+}
+
+}  // namespace kit
