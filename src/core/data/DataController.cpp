@@ -1,0 +1,275 @@
+#include "core/data/DataController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/Exception.h"
+#include "core/data/ItemColumn.h"
+
+namespace core {
+
+DataController::DataController() : Groups(*this), Summary(*this) {
+  Summary.FooterSummaryItems.defaultPosition_ = spFooter;
+}
+
+DataController::~DataController() = default;
+
+void DataController::CheckItem(int item) const {
+  if (item < 0 || item >= ItemCount())
+    throw EArgumentError(L"Item index " + std::to_wstring(item) + L" out of range");
+}
+
+void DataController::CheckRecord(int record) const {
+  if (record < 0 || record >= recordCount_)
+    throw EArgumentError(L"Record index " + std::to_wstring(record) + L" out of range");
+}
+
+// Every change goes through here: structure changes need a new order (and so new groups, rows and
+// summaries).
+void DataController::Changed(bool structure) {
+  if (structure) orderDirty_ = true;
+  rowsDirty_ = true;
+  Summary.Invalidate();
+  if (lockCount_ > 0) {
+    changedInUpdate_ = true;
+  } else if (OnChanged) {
+    OnChanged();
+  }
+}
+
+void DataController::SetLocale(DataLocale locale) {
+  locale_ = std::move(locale);
+  for (auto &item : items_) item->InvalidateRanks();
+  Changed(true);
+}
+
+// --- items ---------------------------------------------------------------------------------------
+
+int DataController::AddItem(ItemType type) {
+  items_.push_back(std::make_unique<ItemColumn>(type, recordCount_));
+  Changed(false);
+  return ItemCount() - 1;
+}
+
+void DataController::RemoveItem(int item) {
+  CheckItem(item);
+  const bool grouped = GroupIndex(item) >= 0;
+  auto dropFrom = [item](std::vector<int> &list) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+    for (int &i : list)
+      if (i > item) --i;
+  };
+  dropFrom(sortItems_);
+  dropFrom(groupItems_);
+  for (TcxDataSummaryItems *items : {&Summary.FooterSummaryItems, &Summary.DefaultGroupSummaryItems}) {
+    for (auto &s : items->items_) {
+      if (s->ItemIndex == item) s->ItemIndex = -1;
+      else if (s->ItemIndex > item) --s->ItemIndex;
+    }
+  }
+  items_.erase(items_.begin() + item);
+  if (grouped) GroupingChanged();
+  Changed(true);
+}
+
+ItemType DataController::GetItemType(int item) const {
+  CheckItem(item);
+  return items_[static_cast<size_t>(item)]->Type();
+}
+
+void DataController::SetItemType(int item, ItemType type) {
+  CheckItem(item);
+  if (items_[static_cast<size_t>(item)]->Type() == type) return;
+  items_[static_cast<size_t>(item)]->ChangeType(type, locale_);
+  Changed(true);
+}
+
+void *DataController::ItemTag(int item) const {
+  CheckItem(item);
+  return items_[static_cast<size_t>(item)]->tag;
+}
+
+void DataController::SetItemTag(int item, void *tag) {
+  CheckItem(item);
+  items_[static_cast<size_t>(item)]->tag = tag;
+}
+
+// --- records and values --------------------------------------------------------------------------------
+
+void DataController::SetRecordCount(int count) {
+  if (count < 0) throw EArgumentError(L"Record count " + std::to_wstring(count) + L" is negative");
+  if (count == recordCount_) return;
+  for (auto &item : items_) item->Resize(count);
+  recordCount_ = count;
+  if (focusedRecord_ >= count) {
+    focusedRecord_ = -1;
+    focusOnGroup_ = false;
+  }
+  Changed(true);
+}
+
+void DataController::SetValue(int record, int item, const Variant &value) {
+  CheckRecord(record);
+  CheckItem(item);
+  items_[static_cast<size_t>(item)]->Set(record, value, locale_);
+  Changed(true);
+}
+
+Variant DataController::GetValue(int record, int item) const {
+  CheckRecord(record);
+  CheckItem(item);
+  return items_[static_cast<size_t>(item)]->Get(record);
+}
+
+bool DataController::IsEmptyValue(int record, int item) const {
+  CheckRecord(record);
+  CheckItem(item);
+  return !items_[static_cast<size_t>(item)]->Has(record);
+}
+
+bool DataController::GetNumber(int record, int item, double &value) const {
+  CheckRecord(record);
+  CheckItem(item);
+  return items_[static_cast<size_t>(item)]->Number(record, locale_, value);
+}
+
+const std::wstring *DataController::GetTextRef(int record, int item) const {
+  CheckRecord(record);
+  CheckItem(item);
+  const ItemColumn &c = *items_[static_cast<size_t>(item)];
+  if (c.Type() != ItemType::Text || !c.Has(record)) return nullptr;
+  return &c.Text(c.TextIdAt(record));
+}
+
+// --- updates -------------------------------------------------------------------------------------------
+
+void DataController::BeginUpdate() { ++lockCount_; }
+
+void DataController::EndUpdate() {
+  if (lockCount_ == 0) return;  // an unmatched EndUpdate changes nothing
+  if (--lockCount_ > 0) return;
+  for (auto &item : items_) item->CompactTexts();
+  if (changedInUpdate_) {
+    changedInUpdate_ = false;
+    if (OnChanged) OnChanged();
+  }
+}
+
+// --- sorting -----------------------------------------------------------------------------------------
+
+TcxDataSortOrder DataController::SortOrder(int item) const {
+  CheckItem(item);
+  return items_[static_cast<size_t>(item)]->sortOrder;
+}
+
+void DataController::SetSortOrder(int item, TcxDataSortOrder order) {
+  CheckItem(item);
+  if (order != soNone && order != soAscending && order != soDescending) order = soNone;
+  ItemColumn &c = *items_[static_cast<size_t>(item)];
+  if (c.sortOrder == order) return;
+  c.sortOrder = order;
+  auto it = std::find(sortItems_.begin(), sortItems_.end(), item);
+  if (order == soNone) {
+    if (it != sortItems_.end()) sortItems_.erase(it);
+  } else if (it == sortItems_.end()) {
+    sortItems_.push_back(item);
+  }
+  Changed(true);
+}
+
+int DataController::SortIndex(int item) const {
+  CheckItem(item);
+  auto it = std::find(sortItems_.begin(), sortItems_.end(), item);
+  return it == sortItems_.end() ? -1 : static_cast<int>(it - sortItems_.begin());
+}
+
+void DataController::SetSortIndex(int item, int index) {
+  CheckItem(item);
+  if (index < 0) return SetSortOrder(item, soNone);
+  auto it = std::find(sortItems_.begin(), sortItems_.end(), item);
+  if (it != sortItems_.end()) sortItems_.erase(it);
+  else items_[static_cast<size_t>(item)]->sortOrder = soAscending;
+  index = std::min(index, SortingItemCount());
+  sortItems_.insert(sortItems_.begin() + index, item);
+  Changed(true);
+}
+
+int DataController::SortingItem(int index) const {
+  if (index < 0 || index >= SortingItemCount())
+    throw EArgumentError(L"Sorting index " + std::to_wstring(index) + L" out of range");
+  return sortItems_[static_cast<size_t>(index)];
+}
+
+void DataController::ClearSorting(bool keepGrouped) {
+  std::vector<int> kept;
+  for (int item : sortItems_) {
+    if (keepGrouped && GroupIndex(item) >= 0) kept.push_back(item);
+    else items_[static_cast<size_t>(item)]->sortOrder = soNone;
+  }
+  if (kept.size() == sortItems_.size()) return;
+  sortItems_ = std::move(kept);
+  Changed(true);
+}
+
+// --- grouping ------------------------------------------------------------------------------------------
+
+int DataController::GroupIndex(int item) const {
+  CheckItem(item);
+  auto it = std::find(groupItems_.begin(), groupItems_.end(), item);
+  return it == groupItems_.end() ? -1 : static_cast<int>(it - groupItems_.begin());
+}
+
+void DataController::SetGroupIndex(int item, int index) {
+  CheckItem(item);
+  std::vector<int> grouping = groupItems_;
+  auto it = std::find(grouping.begin(), grouping.end(), item);
+  const int current = it == grouping.end() ? -1 : static_cast<int>(it - grouping.begin());
+  if (index < 0 && current < 0) return;
+  if (it != grouping.end()) grouping.erase(it);
+  if (index >= 0) {
+    index = std::min(index, static_cast<int>(grouping.size()));
+    grouping.insert(grouping.begin() + index, item);
+  }
+  SetGrouping(grouping);
+}
+
+void DataController::SetGrouping(const std::vector<int> &items) {
+  std::vector<int> grouping;
+  for (int item : items) {
+    CheckItem(item);
+    if (std::find(grouping.begin(), grouping.end(), item) == grouping.end()) grouping.push_back(item);
+  }
+  if (grouping == groupItems_) return;
+  groupItems_ = std::move(grouping);
+  for (int item : groupItems_)
+    if (items_[static_cast<size_t>(item)]->sortOrder == soNone) SetSortOrder(item, soAscending);
+  GroupingChanged();
+  Changed(true);
+}
+
+void DataController::GroupingChanged() {
+  toggled_.clear();
+  if (focusOnGroup_) focusOnGroup_ = false;  // the focus stays on the group's first record
+}
+
+int DataController::GroupingItem(int level) const {
+  if (level < 0 || level >= GroupingItemCount())
+    throw EArgumentError(L"Grouping level " + std::to_wstring(level) + L" out of range");
+  return groupItems_[static_cast<size_t>(level)];
+}
+
+TcxDataDateTimeGrouping DataController::DateTimeGrouping(int item) const {
+  CheckItem(item);
+  return items_[static_cast<size_t>(item)]->dateTimeGrouping;
+}
+
+void DataController::SetDateTimeGrouping(int item, TcxDataDateTimeGrouping grouping) {
+  CheckItem(item);
+  if (grouping < dtgDefault || grouping > dtgByYear) grouping = dtgDefault;
+  ItemColumn &c = *items_[static_cast<size_t>(item)];
+  if (c.dateTimeGrouping == grouping) return;
+  c.dateTimeGrouping = grouping;
+  if (GroupIndex(item) >= 0) Changed(true);
+}
+
+}  // namespace core

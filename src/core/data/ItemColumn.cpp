@@ -1,0 +1,224 @@
+#include "core/data/ItemColumn.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+#include "core/data/NumberFormat.h"
+#include "core/data/ValueText.h"
+
+namespace core {
+namespace {
+
+// Date-times the calendar functions accept: 0001-01-01 to 9999-12-31.
+constexpr double kMinDate = -693593.0;
+constexpr double kMaxDate = 2958466.0;
+
+bool RoundToInt(double v, std::int32_t &out) {
+  if (!std::isfinite(v)) return false;
+  const double r = std::round(v);  // half away from zero
+  if (r < -2147483648.0 || r > 2147483647.0) return false;
+  out = static_cast<std::int32_t>(r);
+  return true;
+}
+
+bool UsesInts(ItemType t) { return t == ItemType::Integer || t == ItemType::Text; }
+
+}  // namespace
+
+ItemColumn::ItemColumn(ItemType type, int recordCount) : type_(type) { Resize(recordCount); }
+
+void ItemColumn::Resize(int recordCount) {
+  const size_t n = static_cast<size_t>(recordCount);
+  if (recordCount < size_) {
+    // Clear the presence bits of the dropped records that share the last kept word.
+    const size_t words = (n + 63) / 64;
+    present_.resize(words);
+    if (n % 64 != 0) present_[words - 1] &= (std::uint64_t{1} << (n % 64)) - 1;
+  } else {
+    present_.resize((n + 63) / 64, 0);
+  }
+  if (UsesInts(type_)) {
+    ints_.resize(n, 0);
+  } else {
+    dbls_.resize(n, 0.0);
+  }
+  size_ = recordCount;
+}
+
+void ItemColumn::SetPresent(int record, bool has) {
+  std::uint64_t &w = present_[static_cast<size_t>(record) >> 6];
+  const std::uint64_t bit = std::uint64_t{1} << (record & 63);
+  w = has ? (w | bit) : (w & ~bit);
+}
+
+void ItemColumn::SetEmpty(int record) { SetPresent(record, false); }
+
+std::uint32_t ItemColumn::Intern(const std::wstring &text) {
+  auto it = textIds_.find(text);
+  if (it != textIds_.end()) return it->second;
+  const auto id = static_cast<std::uint32_t>(texts_.size());
+  texts_.push_back(text);
+  textIds_.emplace(text, id);
+  ranksValid_ = false;
+  numbersValid_ = false;
+  return id;
+}
+
+void ItemColumn::Set(int record, const Variant &value, const DataLocale &locale) {
+  const size_t r = static_cast<size_t>(record);
+  const VarType vt = value.Type();
+  if (vt == VarType::Empty) return SetEmpty(record);
+  switch (type_) {
+    case ItemType::Text: {
+      std::uint32_t id;
+      if (vt == VarType::Text) {
+        id = Intern(value.AsText());
+      } else if (vt == VarType::Integer) {
+        id = Intern(std::to_wstring(value.AsInt()));
+      } else if (std::isnan(value.AsDouble())) {
+        return SetEmpty(record);
+      } else if (vt == VarType::DateTime) {
+        const double d = value.AsDouble();
+        if (!(d >= kMinDate && d < kMaxDate)) return SetEmpty(record);
+        id = Intern(DateTimeText(locale, d));
+      } else {
+        id = Intern(GeneralNumberText(value.AsDouble(), locale.DecimalSeparator));
+      }
+      ints_[r] = static_cast<std::int32_t>(id);
+      break;
+    }
+    case ItemType::Integer: {
+      std::int32_t v;
+      if (vt == VarType::Integer) {
+        v = value.AsInt();
+      } else {
+        double d = value.AsDouble();
+        if (vt == VarType::Text && !ParseNumberText(locale, value.AsText(), d)) return SetEmpty(record);
+        if (!RoundToInt(d, v)) return SetEmpty(record);
+      }
+      ints_[r] = v;
+      break;
+    }
+    case ItemType::Float:
+    case ItemType::DateTime: {
+      double d = value.AsDouble();
+      if (vt == VarType::Text) {
+        const bool ok = type_ == ItemType::Float ? ParseNumberText(locale, value.AsText(), d)
+                                                 : ParseDateTimeText(locale, value.AsText(), d);
+        if (!ok) return SetEmpty(record);
+      }
+      if (std::isnan(d)) return SetEmpty(record);
+      if (type_ == ItemType::DateTime && !(d >= kMinDate && d < kMaxDate)) return SetEmpty(record);
+      dbls_[r] = d == 0 ? 0.0 : d;  // -0 is 0
+      break;
+    }
+  }
+  SetPresent(record, true);
+}
+
+Variant ItemColumn::Get(int record) const {
+  if (!Has(record)) return Variant();
+  const size_t r = static_cast<size_t>(record);
+  switch (type_) {
+    case ItemType::Text: return Variant::Str(texts_[static_cast<size_t>(ints_[r])]);
+    case ItemType::Integer: return Variant::Int(ints_[r]);
+    case ItemType::Float: return Variant::Dbl(dbls_[r]);
+    case ItemType::DateTime: return Variant::Date(dbls_[r]);
+  }
+  return Variant();
+}
+
+bool ItemColumn::Number(int record, const DataLocale &locale, double &value) const {
+  if (!Has(record)) return false;
+  const size_t r = static_cast<size_t>(record);
+  switch (type_) {
+    case ItemType::Integer: value = ints_[r]; return true;
+    case ItemType::Float:
+    case ItemType::DateTime: value = dbls_[r]; return true;
+    case ItemType::Text: {
+      const double v = TextNumbers(locale)[static_cast<size_t>(ints_[r])];
+      if (std::isnan(v)) return false;
+      value = v;
+      return true;
+    }
+  }
+  return false;
+}
+
+const std::vector<double> &ItemColumn::TextNumbers(const DataLocale &locale) const {
+  if (!numbersValid_) {
+    textNumbers_.resize(texts_.size());
+    for (size_t i = 0; i < texts_.size(); ++i) {
+      double v;
+      textNumbers_[i] = ParseNumberText(locale, texts_[i], v) ? v : std::numeric_limits<double>::quiet_NaN();
+    }
+    numbersValid_ = true;
+  }
+  return textNumbers_;
+}
+
+const std::vector<std::uint32_t> &ItemColumn::TextRanks(const DataLocale &locale) const {
+  if (!ranksValid_) {
+    std::vector<std::uint32_t> ids(texts_.size());
+    std::iota(ids.begin(), ids.end(), 0u);
+    std::stable_sort(ids.begin(), ids.end(), [&](std::uint32_t a, std::uint32_t b) {
+      return CompareTexts(locale, texts_[a], texts_[b]) < 0;
+    });
+    ranks_.assign(texts_.size(), 0);
+    std::uint32_t rank = 0;
+    for (size_t i = 0; i < ids.size(); ++i) {
+      if (i > 0 && CompareTexts(locale, texts_[ids[i - 1]], texts_[ids[i]]) != 0) ++rank;
+      ranks_[ids[i]] = rank;
+    }
+    ranksValid_ = true;
+  }
+  return ranks_;
+}
+
+void ItemColumn::InvalidateRanks() const {
+  ranksValid_ = false;
+  numbersValid_ = false;
+}
+
+void ItemColumn::ChangeType(ItemType type, const DataLocale &locale) {
+  if (type == type_) return;
+  std::vector<Variant> values(static_cast<size_t>(size_));
+  for (int r = 0; r < size_; ++r) values[static_cast<size_t>(r)] = Get(r);
+  const int n = size_;
+  type_ = type;
+  std::fill(present_.begin(), present_.end(), 0);
+  ints_.clear();
+  ints_.shrink_to_fit();
+  dbls_.clear();
+  dbls_.shrink_to_fit();
+  texts_.clear();
+  textIds_.clear();
+  InvalidateRanks();
+  size_ = 0;
+  Resize(n);
+  for (int r = 0; r < n; ++r) Set(r, values[static_cast<size_t>(r)], locale);
+}
+
+void ItemColumn::CompactTexts() {
+  if (type_ != ItemType::Text || texts_.size() <= 2 * static_cast<size_t>(size_) + 4096) return;
+  std::vector<std::int32_t> remap(texts_.size(), -1);
+  std::vector<std::wstring> kept;
+  for (int r = 0; r < size_; ++r) {
+    if (!Has(r)) continue;
+    std::int32_t &id = ints_[static_cast<size_t>(r)];
+    std::int32_t &to = remap[static_cast<size_t>(id)];
+    if (to < 0) {
+      to = static_cast<std::int32_t>(kept.size());
+      kept.push_back(std::move(texts_[static_cast<size_t>(id)]));
+    }
+    id = to;
+  }
+  texts_ = std::move(kept);
+  textIds_.clear();
+  for (size_t i = 0; i < texts_.size(); ++i) textIds_.emplace(texts_[i], static_cast<std::uint32_t>(i));
+  InvalidateRanks();
+}
+
+}  // namespace core

@@ -1,0 +1,220 @@
+#include "core/data/Summary.h"
+
+#include <string>
+
+#include "core/Exception.h"
+#include "core/data/DataController.h"
+#include "core/data/ItemColumn.h"
+#include "core/data/NumberFormat.h"
+#include "core/data/ValueText.h"
+
+namespace core {
+
+// --- TcxDataSummaryItems -------------------------------------------------------------------------
+
+TcxDataSummaryItem *TcxDataSummaryItems::Items(int index) const {
+  if (index < 0 || index >= Count())
+    throw EArgumentError(L"Summary item index " + std::to_wstring(index) + L" out of range");
+  return items_[static_cast<size_t>(index)].get();
+}
+
+TcxDataSummaryItem *TcxDataSummaryItems::Add() {
+  items_.push_back(std::make_unique<TcxDataSummaryItem>());
+  items_.back()->Position = defaultPosition_;
+  return items_.back().get();
+}
+
+TcxDataSummaryItem *TcxDataSummaryItems::Add(int itemIndex, TcxSummaryKind kind, std::wstring format) {
+  TcxDataSummaryItem *item = Add();
+  item->ItemIndex = itemIndex;
+  item->Kind = kind;
+  item->Format = std::move(format);
+  return item;
+}
+
+void TcxDataSummaryItems::Delete(int index) {
+  Items(index);
+  items_.erase(items_.begin() + index);
+}
+
+bool TcxDataSummaryItems::Remove(TcxDataSummaryItem *item) {
+  const int index = IndexOf(item);
+  if (index < 0) return false;
+  items_.erase(items_.begin() + index);
+  return true;
+}
+
+int TcxDataSummaryItems::IndexOf(const TcxDataSummaryItem *item) const {
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (items_[i].get() == item) return static_cast<int>(i);
+  return -1;
+}
+
+void TcxDataSummaryItems::Clear() { items_.clear(); }
+
+// --- DataSummary -----------------------------------------------------------------------------------
+
+namespace {
+
+using Shape = std::vector<std::pair<int, int>>;
+
+Shape ShapeOf(const TcxDataSummaryItems &items) {
+  Shape shape;
+  for (int i = 0; i < items.Count(); ++i) shape.emplace_back(items[i]->ItemIndex, items[i]->Kind);
+  return shape;
+}
+
+}  // namespace
+
+DataSummary::DataSummary(DataController &owner) : owner_(owner) {}
+
+const TcxDataSummaryItems &DataSummary::GroupSummaryItems(int level) const { return DefaultGroupSummaryItems; }
+
+void DataSummary::Calculate() {
+  dirty_ = true;
+  Ensure();
+}
+
+void DataSummary::Ensure() {
+  owner_.EnsureOrder();
+  Shape footerShape = ShapeOf(FooterSummaryItems);
+  Shape groupShape = ShapeOf(DefaultGroupSummaryItems);
+  if (!dirty_ && footerShape == footerShape_ && groupShape == groupShape_) return;
+
+  const int n = owner_.RecordCount();
+  const DataLocale &locale = owner_.Locale();
+  // Accumulates item `item` of kind `kind` over every record into cells[target(r)].
+  auto accumulate = [&](int item, int kind, Cell *cells, size_t stride, auto target) {
+    if (kind == skNone) return;
+    const ItemColumn *c = item >= 0 && item < owner_.ItemCount() ? owner_.items_[static_cast<size_t>(item)].get() : nullptr;
+    if (kind == skCount) {
+      for (int r = 0; r < n; ++r)
+        if (!c || c->Has(r)) cells[target(r) * stride].count += 1;
+      return;
+    }
+    if (!c) return;
+    const std::vector<double> *textNumbers = c->Type() == ItemType::Text ? &c->TextNumbers(locale) : nullptr;
+    for (int r = 0; r < n; ++r) {
+      if (!c->Has(r)) continue;
+      double x;
+      switch (c->Type()) {
+        case ItemType::Integer: x = c->IntAt(r); break;
+        case ItemType::Text:
+          x = (*textNumbers)[c->TextIdAt(r)];
+          if (x != x) continue;  // no number
+          break;
+        default: x = c->DoubleAt(r); break;
+      }
+      Cell &cell = cells[target(r) * stride];
+      if (kind == skMin) {
+        if (!cell.has || x < cell.value) cell.value = x;
+      } else if (kind == skMax) {
+        if (!cell.has || x > cell.value) cell.value = x;
+      } else {
+        cell.value += x;
+      }
+      cell.count += 1;
+      cell.has = true;
+    }
+  };
+
+  footer_.assign(footerShape.size(), Cell{});
+  for (size_t i = 0; i < footerShape.size(); ++i)
+    accumulate(footerShape[i].first, footerShape[i].second, &footer_[i], 0, [](int) { return size_t{0}; });
+
+  const size_t groupCount = owner_.groups_.size();
+  const size_t m = groupShape.size();
+  groups_.assign(groupCount * m, Cell{});
+  if (groupCount > 0 && m > 0) {
+    const std::vector<std::int32_t> &recordGroup = owner_.recordGroup_;
+    for (size_t i = 0; i < m; ++i)
+      accumulate(groupShape[i].first, groupShape[i].second, &groups_[i], m,
+                 [&recordGroup](int r) { return static_cast<size_t>(recordGroup[static_cast<size_t>(r)]); });
+    // Deeper groups come after their parents: fold each group into its parent, last first.
+    for (size_t g = groupCount; g-- > 0;) {
+      const std::int32_t parent = owner_.groups_[g].parent;
+      if (parent < 0) continue;
+      for (size_t i = 0; i < m; ++i) {
+        const Cell &from = groups_[g * m + i];
+        Cell &to = groups_[static_cast<size_t>(parent) * m + i];
+        const int kind = groupShape[i].second;
+        if (from.has) {
+          if (kind == skMin) {
+            if (!to.has || from.value < to.value) to.value = from.value;
+          } else if (kind == skMax) {
+            if (!to.has || from.value > to.value) to.value = from.value;
+          } else {
+            to.value += from.value;
+          }
+          to.has = true;
+        }
+        to.count += from.count;
+      }
+    }
+  }
+  footerShape_ = std::move(footerShape);
+  groupShape_ = std::move(groupShape);
+  dirty_ = false;
+}
+
+const DataSummary::Cell &DataSummary::FooterCell(int index) {
+  FooterSummaryItems.Items(index);
+  Ensure();
+  return footer_[static_cast<size_t>(index)];
+}
+
+const DataSummary::Cell &DataSummary::GroupCell(int dataGroupIndex, int index) {
+  DefaultGroupSummaryItems.Items(index);
+  Ensure();
+  owner_.CheckGroup(dataGroupIndex);
+  return groups_[static_cast<size_t>(dataGroupIndex) * groupShape_.size() + static_cast<size_t>(index)];
+}
+
+Variant DataSummary::CellValue(const TcxDataSummaryItem &item, const Cell &cell) const {
+  switch (item.Kind) {
+    case skCount: return Variant::Int(static_cast<std::int32_t>(cell.count));
+    case skSum: return cell.has ? Variant::Dbl(cell.value) : Variant();
+    case skAverage: return cell.has ? Variant::Dbl(cell.value / cell.count) : Variant();
+    case skMin:
+    case skMax: {
+      if (!cell.has) return Variant();
+      const bool date = item.ItemIndex >= 0 && item.ItemIndex < owner_.ItemCount() &&
+                        owner_.GetItemType(item.ItemIndex) == ItemType::DateTime;
+      return date ? Variant::Date(cell.value) : Variant::Dbl(cell.value);
+    }
+    default: return Variant();
+  }
+}
+
+Variant DataSummary::FooterSummaryValues(int index) {
+  const Cell &cell = FooterCell(index);
+  return CellValue(*FooterSummaryItems[index], cell);
+}
+
+std::wstring DataSummary::FooterSummaryTexts(int index) {
+  return FormatValue(*FooterSummaryItems[index], FooterSummaryValues(index));
+}
+
+Variant DataSummary::GroupSummaryValues(int dataGroupIndex, int index) {
+  const Cell &cell = GroupCell(dataGroupIndex, index);
+  return CellValue(*DefaultGroupSummaryItems[index], cell);
+}
+
+std::wstring DataSummary::GroupSummaryTexts(int dataGroupIndex, int index) {
+  return FormatValue(*DefaultGroupSummaryItems[index], GroupSummaryValues(dataGroupIndex, index));
+}
+
+std::wstring DataSummary::FormatValue(const TcxDataSummaryItem &item, const Variant &value) const {
+  const DataLocale &locale = owner_.Locale();
+  switch (value.Type()) {
+    case VarType::Empty: return L"";
+    case VarType::Text: return value.AsText();
+    case VarType::DateTime:
+      if (item.Format.empty()) return DateTimeText(locale, value.AsDouble());
+      [[fallthrough]];
+    default:
+      return FormatNumber(value.AsDouble(), item.Format, {locale.DecimalSeparator, locale.ThousandSeparator});
+  }
+}
+
+}  // namespace core
