@@ -1,12 +1,30 @@
 // An INI document held in memory: the settings-file conventions of the library.
-//  - read from UTF-8 (a leading byte-order mark is skipped), or from UTF-16 / ANSI text already decoded;
-//  - written as UTF-8 with a byte-order mark and CR LF line ends, the whole file at once;
-//  - section and key names compare without regard to letter case; the first occurrence of a section
-//    or of a key within a section wins when reading; writing a key replaces the first occurrence;
-//  - lines starting with ';' are comments and are kept; values are taken verbatim after the first '='.
+//  - Read from UTF-8 bytes (a leading byte-order mark is skipped; a file without one is UTF-8 as well),
+//    or from text already decoded (UTF-16 or ANSI files).
+//  - Every line is trimmed (codes up to 32 at both ends). Empty lines, lines beginning with ';' and
+//    lines before the first section are ignored. "[name]" opens a section (name trimmed). Any other line
+//    is an entry: name before the first '=', value after it, both trimmed; a line without '=' is a
+//    name without a value, which reads as absent.
+//  - Section and key names compare without regard to letter case (core::text's one case mapping).
+//    The first occurrence of a section counts and the lines of a later one are ignored; within a
+//    section the first entry of a name counts and later ones are ignored.
+//  - Written as UTF-8 with a byte-order mark and CR LF line ends, the whole file at once: each section
+//    in the order read or created, "[name]", its entries as "name=value" (a name without a value as the
+//    bare name), then one empty line. Ignored lines and comments are not written.
+//
+// Values that would break the line structure: a value is one line in the file. A value holding a CR or
+// an LF (a caption with a line break, say) is written in the escaped form
+//     @"...."    with  \\  \"  \r  \n  standing for  \  "  CR  LF
+// and read back to the original text. So is a value that itself begins with @" (so that it reads back
+// unchanged). Every other value is written verbatim, and a value read from a file that is not a
+// well-formed escaped form (it does not end with '"', or holds a stray '\' or '"') is taken verbatim.
+// Names: a section or key name cannot hold a line break; every function replaces CR and LF in a name by
+// a blank and trims the name, exactly as writing and reading it back would.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,35 +34,47 @@ class IniDocument {
  public:
   IniDocument() = default;
   static IniDocument FromUtf8(std::string_view bytes);
-  static IniDocument FromText(const std::wstring &text);
+  static IniDocument FromText(std::wstring_view text);
   // BOM + lines joined by CR LF.
   std::string ToUtf8() const;
 
   bool HasSection(const std::wstring &section) const;
+  // True when the section holds the key with a value ("key=..."); a bare name does not count.
   bool HasKey(const std::wstring &section, const std::wstring &key) const;
   std::wstring Read(const std::wstring &section, const std::wstring &key, const std::wstring &def) const;
+  // Replaces the value of the first entry of that name, or appends the entry (and the section).
   void Write(const std::wstring &section, const std::wstring &key, const std::wstring &value);
   void EraseSection(const std::wstring &section);
   void EraseKey(const std::wstring &section, const std::wstring &key);
-  // Section names in file order (first occurrences only).
+  // Section names in file order.
   std::vector<std::wstring> Sections() const;
-  // The key/value pairs of the first occurrence of section, in file order (first occurrence per key).
+  // The key/value pairs of the section in file order (bare names left out).
   std::vector<std::pair<std::wstring, std::wstring>> Values(const std::wstring &section) const;
+
+  // The value form of one line, and its inverse (see above).
+  static std::wstring EncodeValue(std::wstring_view value);
+  static std::wstring DecodeValue(std::wstring_view written);
+  // A name as it is stored: line breaks made blanks, then trimmed.
+  static std::wstring NormalizeName(std::wstring_view name);
 
  private:
   struct Entry {
-    std::wstring key;  // empty for a comment or blank line kept verbatim in `raw`
+    std::wstring key;
+    std::wstring keyUpper;
     std::wstring value;
-    std::wstring raw;
+    bool hasValue = false;
   };
   struct Section {
     std::wstring name;
     std::vector<Entry> entries;
   };
-  std::vector<Entry> preamble_;  // lines before the first section
   std::vector<Section> sections_;
+  std::unordered_map<std::wstring, std::size_t> index_;  // upper-cased name -> position in sections_
+
   Section *Find(const std::wstring &name);
   const Section *Find(const std::wstring &name) const;
+  Section &Add(std::wstring name, std::wstring upper);
+  static const Entry *FindEntry(const Section &s, const std::wstring &keyUpper);
 };
 
 }  // namespace core

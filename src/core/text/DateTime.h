@@ -1,0 +1,28 @@
+// Date-times as the library stores them: days since 30 December 1899, with the time of day as the
+// fraction. For days before that date the value is negative and the time of day is subtracted, so
+// 29 December 1899 06:00 is -1.25 (the run-time library's convention).
+#pragma once
+#include <string_view>
+
+namespace core::text {
+
+struct DateTimeParts {
+  int year = 1899, month = 12, day = 30;
+  int hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+
+// Years 1 to 9999, real calendar dates and times of day below 24:00 only.
+bool TryEncodeDate(int year, int month, int day, double &out);
+bool TryEncodeTime(int hour, int minute, int second, int millisecond, double &out);
+bool TryEncodeDateTime(const DateTimeParts &parts, double &out);
+// The inverse of TryEncodeDateTime, rounding to the millisecond.
+DateTimeParts DecodeDateTime(double value);
+
+// The date rule of the grid data text (day, month and year in this order with "." between them,
+// optionally followed by blanks and a time of day with ":" between hours, minutes and seconds), on a
+// trimmed field: "31.12.2024" and "31.12.2024 13:45:10" convert; "2024-12-31" and "31/12/2024" do not.
+// Day and month take one or two digits, the year four, hours, minutes and seconds one or two; the
+// seconds may be left out. Returns false when the text is no such date.
+bool TryParseDateRule(std::wstring_view trimmed, double &out);
+
+}  // namespace core::text

@@ -1,0 +1,41 @@
+#include "core/text/Split.h"
+
+namespace core::text {
+
+std::wstring_view TrimView(std::wstring_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && static_cast<std::make_unsigned_t<wchar_t>>(s[b]) <= 32) ++b;
+  while (e > b && static_cast<std::make_unsigned_t<wchar_t>>(s[e - 1]) <= 32) --e;
+  return s.substr(b, e - b);
+}
+
+std::vector<std::wstring_view> SplitLines(std::wstring_view text) {
+  std::vector<std::wstring_view> lines;
+  const wchar_t *p = text.data();
+  const std::size_t n = text.size();
+  std::size_t start = 0, i = 0;
+  while (i < n) {
+    const wchar_t c = p[i];
+    if (c == L'\r' || c == L'\n') {
+      lines.emplace_back(p + start, i - start);
+      i += (c == L'\r' && i + 1 < n && p[i + 1] == L'\n') ? 2 : 1;
+      start = i;
+    } else {
+      ++i;
+    }
+  }
+  if (start < n) lines.emplace_back(p + start, n - start);
+  return lines;
+}
+
+void DropTrailingBlankLines(std::vector<std::wstring_view> &lines) {
+  while (lines.size() >= 2 && IsBlank(lines.back())) lines.pop_back();
+}
+
+std::vector<std::wstring_view> SplitTabs(std::wstring_view line) {
+  std::vector<std::wstring_view> fields;
+  ForEachTabField(line, [&](std::size_t, std::wstring_view f) { fields.push_back(f); });
+  return fields;
+}
+
+}  // namespace core::text

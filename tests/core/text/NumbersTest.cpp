@@ -1,0 +1,74 @@
+#include "core/text/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace core::text;
+
+namespace {
+std::optional<std::int32_t> Int(std::wstring_view s) {
+  std::int32_t v = 0;
+  return TryStrToInt(s, v) ? std::optional(v) : std::nullopt;
+}
+}  // namespace
+
+TEST(StrToInt, AcceptsTheRunTimeLibraryForms) {
+  struct Case { std::wstring_view text; std::optional<std::int32_t> value; };
+  const Case cases[] = {
+      {L"0", 0}, {L"123", 123}, {L"+7", 7}, {L"-3", -3}, {L"   42", 42}, {L"007", 7},
+      {L"$1A", 26}, {L"x1a", 26}, {L"X1A", 26}, {L"0x1A", 26}, {L"0X1a", 26}, {L"-$10", -16}, {L" +0x10", 16},
+      {L"2147483647", 2147483647}, {L"-2147483648", INT32_MIN},
+      {L"$7FFFFFFF", 2147483647}, {L"$80000000", INT32_MIN}, {L"$FFFFFFFF", -1}, {L"$000000001", 1},
+      // failures
+      {L"", std::nullopt}, {L" ", std::nullopt}, {L"-", std::nullopt}, {L"$", std::nullopt}, {L"0x", std::nullopt},
+      {L"12 ", std::nullopt}, {L"1 2", std::nullopt}, {L"12.0", std::nullopt}, {L"1,5", std::nullopt},
+      {L"\t3", std::nullopt}, {L"+-3", std::nullopt}, {L"--3", std::nullopt}, {L"12A", std::nullopt},
+      {L"$G", std::nullopt}, {L"٣", std::nullopt},
+      {L"2147483648", std::nullopt}, {L"-2147483649", std::nullopt}, {L"99999999999999999999", std::nullopt},
+      {L"$100000000", std::nullopt},
+  };
+  for (const Case &c : cases) EXPECT_EQ(Int(c.text), c.value) << std::wstring(c.text);
+}
+
+TEST(StrToInt, NothingFrom2147483648UpComesOutAbovZero) {
+  for (std::wstring_view s : {L"2147483648", L"4294967295", L"$80000000", L"0xFFFFFFFF", L"x80000001"})
+    EXPECT_LE(StrToIntDef(s, 0), 0) << std::wstring(s);
+}
+
+TEST(TextToFloat, UsesOnlyTheGivenSeparator) {
+  struct Case { std::wstring_view text; wchar_t sep; std::optional<double> value; };
+  const Case cases[] = {
+      {L"1,5", L',', 1.5}, {L"-7,25", L',', -7.25}, {L"+3", L',', 3.0}, {L" 2,5 ", L',', 2.5},
+      {L",5", L',', 0.5}, {L"5,", L',', 5.0}, {L"1,5E3", L',', 1500.0}, {L"1e-2", L',', 0.01},
+      {L"1.5", L'.', 1.5}, {L"1e-400", L',', 0.0},
+      {L"1.5", L',', std::nullopt}, {L"1,5", L'.', std::nullopt}, {L"1,2,3", L',', std::nullopt},
+      {L"", L',', std::nullopt}, {L",", L',', std::nullopt}, {L"e5", L',', std::nullopt}, {L"1e", L',', std::nullopt},
+      {L"inf", L',', std::nullopt}, {L"nan", L',', std::nullopt}, {L"1e400", L',', std::nullopt},
+      {L"0x10", L',', std::nullopt}, {L"1 000", L',', std::nullopt},
+  };
+  for (const Case &c : cases) {
+    double v = -1;
+    const bool ok = TryTextToFloat(c.text, c.sep, v);
+    EXPECT_EQ(ok, c.value.has_value()) << std::wstring(c.text);
+    if (ok && c.value) EXPECT_DOUBLE_EQ(v, *c.value) << std::wstring(c.text);
+  }
+}
+
+TEST(DecimalRule, EveryExampleOfTheTable) {
+  struct Case { std::wstring_view text; double value; };
+  const Case cases[] = {
+      {L"1.234,56", 1234.56}, {L"1234.56", 1234.56}, {L"1234,56", 1234.56}, {L"1.234", 1.234},
+      {L"1,234.56", 1.23456}, {L"1,234,567.89", 0.0}, {L"-7,5", -7.5}, {L"abc", 0.0},
+      // further cases of the same rule
+      {L"", 0.0}, {L"12,5", 12.5}, {L"1.234.567,89", 1234567.89}, {L"1.2.3", 0.0}, {L"0", 0.0}, {L"42", 42.0},
+  };
+  for (const Case &c : cases) EXPECT_DOUBLE_EQ(DecimalRule(c.text), c.value) << std::wstring(c.text);
+}
+
+TEST(DecimalRule, AVeryLongNumberStillConverts) {
+  std::wstring s(5000, L'0');
+  s += L"1,5";
+  EXPECT_DOUBLE_EQ(DecimalRule(s), 1.5);
+  EXPECT_DOUBLE_EQ(DecimalRule(std::wstring(100000, L'9') + L"x"), 0.0);
+}

@@ -1,0 +1,82 @@
+#include "core/text/CommaList.h"
+#include "core/text/Split.h"
+
+#include <gtest/gtest.h>
+
+using namespace core::text;
+using Views = std::vector<std::wstring_view>;
+using Strings = std::vector<std::wstring>;
+
+TEST(Trim, RemovesEveryCodeUpTo32AtBothEnds) {
+  EXPECT_EQ(Trim(std::wstring(L"\0\t\r\n \x1F" L"a b\x20\x01", 10)), L"a b");
+  EXPECT_EQ(Trim(L"\x21x\x7F"), L"\x21x\x7F");
+  EXPECT_EQ(Trim(L"   "), L"");
+  EXPECT_TRUE(IsBlank(L" \t"));
+  EXPECT_FALSE(IsBlank(L" . "));
+}
+
+TEST(SplitLines, BreaksAtCrLfCrAndLf) {
+  struct Case { std::wstring_view text; Views lines; };
+  const Case cases[] = {
+      {L"", {}},
+      {L"a", {L"a"}},
+      {L"a\r\n", {L"a"}},
+      {L"a\r\nb\rc\nd", {L"a", L"b", L"c", L"d"}},
+      {L"a\n\r", {L"a", L""}},       // LF then a lone CR: two breaks
+      {L"\r\n\r\n", {L"", L""}},
+      {L"a\r\r\nb", {L"a", L"", L"b"}},
+  };
+  for (const Case &c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << std::wstring(c.text).size();
+}
+
+TEST(SplitLines, TrailingBlankLinesDropWhileTwoLinesRemain) {
+  struct Case { std::wstring_view text; std::size_t count; };
+  const Case cases[] = {
+      {L"1\t6\r\nabc\t1,5\r\n\r\n\r\n", 2},
+      {L"1\r\n \t\r\n\r\n", 1},
+      {L"  \r\n  ", 1},          // the type line itself stays
+      {L"1\r\n\r\nx\r\n  ", 3},  // a blank line between data lines stays
+  };
+  for (const Case &c : cases) {
+    Views lines = SplitLines(c.text);
+    DropTrailingBlankLines(lines);
+    EXPECT_EQ(lines.size(), c.count) << std::wstring(c.text);
+  }
+}
+
+TEST(SplitTabs, IsStrictWithoutQuoting) {
+  struct Case { std::wstring_view line; Views fields; };
+  const Case cases[] = {
+      {L"", {}},
+      {L" ", {L" "}},
+      {L"a", {L"a"}},
+      {L"a\t", {L"a", L""}},
+      {L"\t\t", {L"", L"", L""}},
+      {L"\"a\tb\"\t c ", {L"\"a", L"b\"", L" c "}},
+  };
+  for (const Case &c : cases) EXPECT_EQ(SplitTabs(c.line), c.fields);
+}
+
+TEST(CommaList, SplitsAtEveryCommaAndUnquotesQuotedPieces) {
+  struct Case { std::wstring_view text; Strings pieces; };
+  const Case cases[] = {
+      {L"", {}},
+      {L"KPB_ATUT,KPB_BTUT", {L"KPB_ATUT", L"KPB_BTUT"}},
+      {L" kpb_atut , , KPB_BTUT,", {L" kpb_atut ", L" ", L" KPB_BTUT", L""}},
+      {L"a b,c", {L"a b", L"c"}},
+      {L"\"a,b\",c", {L"a,b", L"c"}},
+      {L"\"say \"\"hi\"\"\",x", {L"say \"hi\"", L"x"}},
+      {L"\"ab\"cd,e", {L"abcd", L"e"}},
+      {L"\"open,never closed", {L"open,never closed"}},
+      {L" \"a,b\"", {L" \"a", L"b\""}},  // a blank first: no quoting
+      {L"x\"y", {L"x\"y"}},
+  };
+  for (const Case &c : cases) EXPECT_EQ(SplitCommaList(c.text), c.pieces) << std::wstring(c.text);
+}
+
+TEST(CommaList, JoinReadsBackToThePieces) {
+  const Strings pieces = {L"A", L"b,c", L"\"q", L"say \"hi\"", L"d"};
+  const std::wstring joined = JoinCommaList(pieces);
+  EXPECT_EQ(joined, L"A,\"b,c\",\"\"\"q\",say \"hi\",d");
+  EXPECT_EQ(SplitCommaList(joined), pieces);
+}
