@@ -1,0 +1,28 @@
+// Reading a grid's settings from the settings file "Velmora_Ayarlari.ini" (already read into an
+// IniDocument). The file holds:
+//  [GenelAyarlar]          OndalikBasamak (integer, "0x" or "$" hexadecimal allowed; 2 when absent,
+//                          empty or no number), TarihGruplamaTuru ("Gün" when absent; kept as written)
+//  [<grid name>_Ayarlar]   ToplanacakSutunlar, SayilacakSutunlar (comma lists, trimmed, upper-cased),
+//                          OzelSutunlar (comma list, trimmed, lower-cased), RenkKurallari and
+//                          SatirRenkKurallari (JSON arrays, see RuleJson.h)
+// The two general keys come from "GenelAyarlar" only, never from the grid's own section.
+#pragma once
+#include <string>
+
+#include "core/ini/IniDocument.h"
+#include "core/settings/GridAyarlari.h"
+
+namespace core {
+
+inline constexpr const wchar_t *kGenelAyarlar = L"GenelAyarlar";
+inline std::wstring AyarlarBolumu(const std::wstring &gridName) { return gridName + L"_Ayarlar"; }
+
+// All seven fields for the grid. A colour text that is no colour raises EConvertError.
+GridAyarlari ReadGridSettings(const IniDocument &doc, const std::wstring &gridName);
+
+// Replaces the map's entry for gridName by ReadGridSettings (creating it when missing). An error of the
+// class Exception (a bad colour text) ends the reading silently and leaves the map as it was; the
+// result tells whether the entry was stored.
+bool LoadGridSettings(GridAyarHaritasi &map, const IniDocument &doc, const std::wstring &gridName);
+
+}  // namespace core
