@@ -101,10 +101,6 @@ bool PopupFormundaMi(HWND pencere) {
 
 void AcikPopuplariKapat() {
   if (!GridListesi) return;
-  for (size_t i = 0; i < GridListesi->size(); ++i) {
-    kit::TcxGrid *grid = (*GridListesi)[i];
-    if (!grid || !IsWindow(grid->Handle())) continue;
-  }
   kit::TScreen &ekran = kit::Screen();
   for (int i = ekran.CustomFormCount() - 1; i >= 0; --i) {
     kit::TScreenForm *form = GorunenForm(i);
