@@ -212,7 +212,7 @@ std::wstring GeneralNumberText(double value, wchar_t decimalSeparator) {
   std::wstring out;
   if (value < 0) out.push_back(L'-');
   const int exponent = d.pointPos - 1;
-  if (exponent >= 15 || exponent < -5) {
+  if (exponent >= 15 || exponent < -4) {
     out.push_back(static_cast<wchar_t>(d.digits[0]));
     if (d.digits.size() > 1) {
       out.push_back(decimalSeparator);
