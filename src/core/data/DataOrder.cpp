@@ -6,6 +6,7 @@
 
 #include "core/data/DataController.h"
 #include "core/data/ItemColumn.h"
+#include "core/data/RadixSort.h"
 #include "core/data/ValueText.h"
 
 namespace core {
@@ -30,6 +31,17 @@ std::vector<std::uint64_t> BuildKeys(const ItemColumn &c, int n, bool cut, bool 
   std::vector<std::uint64_t> keys(static_cast<size_t>(n));
   const TcxDataDateTimeGrouping grouping = cut ? c.dateTimeGrouping : dtgDefault;
   const std::vector<std::uint32_t> *ranks = c.Type() == ItemType::Text ? &c.TextRanks(locale) : nullptr;
+  // Cutting a date decodes it; loaded dates repeat the same days, so remember recent days.
+  struct Cut {
+    double day = -1e300, cut = 0;
+  };
+  std::vector<Cut> cuts(grouping == dtgByMonth || grouping == dtgByYear ? 4096 : 0);
+  auto cutDate = [&](double serial) {
+    const double day = DateOf(serial);
+    Cut &slot = cuts[static_cast<std::uint64_t>(static_cast<std::int64_t>(day)) & 4095];
+    if (slot.day != day) slot = {day, CutDateTime(day, grouping)};
+    return slot.cut;
+  };
   for (int r = 0; r < n; ++r) {
     std::uint64_t k = 0;
     if (c.Has(r)) {
@@ -38,7 +50,9 @@ std::vector<std::uint64_t> BuildKeys(const ItemColumn &c, int n, bool cut, bool 
         case ItemType::Integer: k = static_cast<std::uint64_t>(std::int64_t{c.IntAt(r)} + 2147483649LL); break;
         case ItemType::Float: k = DoubleKey(c.DoubleAt(r)); break;
         case ItemType::DateTime:
-          k = DoubleKey(grouping == dtgDefault ? c.DoubleAt(r) : CutDateTime(c.DoubleAt(r), grouping));
+          k = DoubleKey(grouping == dtgDefault  ? c.DoubleAt(r)
+                        : grouping == dtgByDate ? DateOf(c.DoubleAt(r))
+                                                : cutDate(c.DoubleAt(r)));
           break;
       }
     }
@@ -82,21 +96,7 @@ void DataController::EnsureOrder() {
 
   order_.resize(static_cast<size_t>(n));
   std::iota(order_.begin(), order_.end(), 0);
-  if (keys.size() == 1) {
-    const std::vector<std::uint64_t> &k = keys[0];
-    std::vector<std::pair<std::uint64_t, std::int32_t>> pairs(static_cast<size_t>(n));
-    for (int r = 0; r < n; ++r) pairs[static_cast<size_t>(r)] = {k[static_cast<size_t>(r)], r};
-    std::sort(pairs.begin(), pairs.end());
-    for (int i = 0; i < n; ++i) order_[static_cast<size_t>(i)] = pairs[static_cast<size_t>(i)].second;
-  } else if (!keys.empty()) {
-    std::sort(order_.begin(), order_.end(), [&keys](std::int32_t a, std::int32_t b) {
-      for (const auto &k : keys) {
-        const std::uint64_t x = k[static_cast<size_t>(a)], y = k[static_cast<size_t>(b)];
-        if (x != y) return x < y;
-      }
-      return a < b;  // stable
-    });
-  }
+  RadixSortByKeys(order_, keys);  // stable: equal keys keep the record order
 
   // The group tree, level by level: children of a group are contiguous in the next level.
   groups_.clear();

@@ -56,13 +56,9 @@ void ItemColumn::SetPresent(int record, bool has) {
 void ItemColumn::SetEmpty(int record) { SetPresent(record, false); }
 
 std::uint32_t ItemColumn::Intern(const std::wstring &text) {
-  auto it = textIds_.find(text);
-  if (it != textIds_.end()) return it->second;
-  const auto id = static_cast<std::uint32_t>(texts_.size());
-  texts_.push_back(text);
-  textIds_.emplace(text, id);
-  ranksValid_ = false;
-  numbersValid_ = false;
+  const std::uint32_t count = texts_.Count();
+  const std::uint32_t id = texts_.Intern(text);
+  if (id == count) InvalidateRanks();  // a new text
   return id;
 }
 
@@ -122,7 +118,7 @@ Variant ItemColumn::Get(int record) const {
   if (!Has(record)) return Variant();
   const size_t r = static_cast<size_t>(record);
   switch (type_) {
-    case ItemType::Text: return Variant::Str(texts_[static_cast<size_t>(ints_[r])]);
+    case ItemType::Text: return Variant::Str(texts_.Text(static_cast<std::uint32_t>(ints_[r])));
     case ItemType::Integer: return Variant::Int(ints_[r]);
     case ItemType::Float: return Variant::Dbl(dbls_[r]);
     case ItemType::DateTime: return Variant::Date(dbls_[r]);
@@ -149,10 +145,10 @@ bool ItemColumn::Number(int record, const DataLocale &locale, double &value) con
 
 const std::vector<double> &ItemColumn::TextNumbers(const DataLocale &locale) const {
   if (!numbersValid_) {
-    textNumbers_.resize(texts_.size());
-    for (size_t i = 0; i < texts_.size(); ++i) {
+    textNumbers_.resize(texts_.Count());
+    for (std::uint32_t i = 0; i < texts_.Count(); ++i) {
       double v;
-      textNumbers_[i] = ParseNumberText(locale, texts_[i], v) ? v : std::numeric_limits<double>::quiet_NaN();
+      textNumbers_[i] = ParseNumberText(locale, texts_.Text(i), v) ? v : std::numeric_limits<double>::quiet_NaN();
     }
     numbersValid_ = true;
   }
@@ -161,15 +157,15 @@ const std::vector<double> &ItemColumn::TextNumbers(const DataLocale &locale) con
 
 const std::vector<std::uint32_t> &ItemColumn::TextRanks(const DataLocale &locale) const {
   if (!ranksValid_) {
-    std::vector<std::uint32_t> ids(texts_.size());
+    std::vector<std::uint32_t> ids(texts_.Count());
     std::iota(ids.begin(), ids.end(), 0u);
-    std::stable_sort(ids.begin(), ids.end(), [&](std::uint32_t a, std::uint32_t b) {
-      return CompareTexts(locale, texts_[a], texts_[b]) < 0;
+    std::sort(ids.begin(), ids.end(), [&](std::uint32_t a, std::uint32_t b) {
+      return CompareTexts(locale, texts_.Text(a), texts_.Text(b)) < 0;
     });
-    ranks_.assign(texts_.size(), 0);
+    ranks_.assign(texts_.Count(), 0);
     std::uint32_t rank = 0;
     for (size_t i = 0; i < ids.size(); ++i) {
-      if (i > 0 && CompareTexts(locale, texts_[ids[i - 1]], texts_[ids[i]]) != 0) ++rank;
+      if (i > 0 && CompareTexts(locale, texts_.Text(ids[i - 1]), texts_.Text(ids[i])) != 0) ++rank;
       ranks_[ids[i]] = rank;
     }
     ranksValid_ = true;
@@ -193,8 +189,7 @@ void ItemColumn::ChangeType(ItemType type, const DataLocale &locale) {
   ints_.shrink_to_fit();
   dbls_.clear();
   dbls_.shrink_to_fit();
-  texts_.clear();
-  textIds_.clear();
+  texts_.Clear();
   InvalidateRanks();
   size_ = 0;
   Resize(n);
@@ -202,22 +197,13 @@ void ItemColumn::ChangeType(ItemType type, const DataLocale &locale) {
 }
 
 void ItemColumn::CompactTexts() {
-  if (type_ != ItemType::Text || texts_.size() <= 2 * static_cast<size_t>(size_) + 4096) return;
-  std::vector<std::int32_t> remap(texts_.size(), -1);
-  std::vector<std::wstring> kept;
-  for (int r = 0; r < size_; ++r) {
-    if (!Has(r)) continue;
-    std::int32_t &id = ints_[static_cast<size_t>(r)];
-    std::int32_t &to = remap[static_cast<size_t>(id)];
-    if (to < 0) {
-      to = static_cast<std::int32_t>(kept.size());
-      kept.push_back(std::move(texts_[static_cast<size_t>(id)]));
-    }
-    id = to;
-  }
-  texts_ = std::move(kept);
-  textIds_.clear();
-  for (size_t i = 0; i < texts_.size(); ++i) textIds_.emplace(texts_[i], static_cast<std::uint32_t>(i));
+  if (type_ != ItemType::Text || texts_.Count() <= 2 * static_cast<size_t>(size_) + 4096) return;
+  std::vector<bool> used(texts_.Count(), false);
+  for (int r = 0; r < size_; ++r)
+    if (Has(r)) used[static_cast<size_t>(ints_[static_cast<size_t>(r)])] = true;
+  const std::vector<std::int32_t> remap = texts_.Compact(used);
+  for (int r = 0; r < size_; ++r)
+    if (Has(r)) ints_[static_cast<size_t>(r)] = remap[static_cast<size_t>(ints_[static_cast<size_t>(r)])];
   InvalidateRanks();
 }
 

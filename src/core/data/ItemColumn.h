@@ -4,11 +4,11 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/Variant.h"
 #include "core/data/DataTypes.h"
+#include "core/data/TextPool.h"
 
 namespace core {
 
@@ -29,8 +29,50 @@ class ItemColumn {
   std::int32_t IntAt(int record) const { return ints_[record]; }      // Integer items
   double DoubleAt(int record) const { return dbls_[record]; }          // Float, DateTime items
   std::uint32_t TextIdAt(int record) const { return static_cast<std::uint32_t>(ints_[record]); }
-  const std::wstring &Text(std::uint32_t id) const { return texts_[id]; }
-  std::uint32_t TextCount() const { return static_cast<std::uint32_t>(texts_.size()); }
+  const std::wstring &Text(std::uint32_t id) const { return texts_.Text(id); }
+  std::uint32_t TextCount() const { return texts_.Count(); }
+  // Calls f(record) for every record that has a value, in record order, a word of 64 records at a time.
+  template <class F>
+  void ForEachPresent(F &&f) const {
+    for (size_t w = 0; w < present_.size(); ++w) {
+      std::uint64_t bits = present_[w];
+      const int base = static_cast<int>(w * 64);
+      if (bits == ~std::uint64_t{0}) {
+        for (int j = 0; j < 64; ++j) f(base + j);
+      } else {
+        while (bits) {
+          f(base + __builtin_ctzll(bits));
+          bits &= bits - 1;
+        }
+      }
+    }
+  }
+  // Calls f(record, number) for every cell with a number (a text item: texts that read as numbers).
+  template <class F>
+  void ForEachNumber(const DataLocale &locale, F &&f) const {
+    switch (type_) {
+      case ItemType::Integer: {
+        const std::int32_t *v = ints_.data();
+        ForEachPresent([&](int r) { f(r, static_cast<double>(v[r])); });
+        break;
+      }
+      case ItemType::Float:
+      case ItemType::DateTime: {
+        const double *v = dbls_.data();
+        ForEachPresent([&](int r) { f(r, v[r]); });
+        break;
+      }
+      case ItemType::Text: {
+        const double *numbers = TextNumbers(locale).data();
+        const std::int32_t *ids = ints_.data();
+        ForEachPresent([&](int r) {
+          const double x = numbers[ids[r]];
+          if (x == x) f(r, x);  // NaN: no number
+        });
+        break;
+      }
+    }
+  }
   // The number of a cell (false when empty, or a text that is no number).
   bool Number(int record, const DataLocale &locale, double &value) const;
   // Number of each pooled text (NaN when no number), computed once per pool change.
@@ -54,8 +96,7 @@ class ItemColumn {
   std::vector<std::uint64_t> present_;
   std::vector<std::int32_t> ints_;  // Integer values, or text ids
   std::vector<double> dbls_;        // Float and DateTime values
-  std::vector<std::wstring> texts_;
-  std::unordered_map<std::wstring, std::uint32_t> textIds_;
+  TextPool texts_;
   mutable std::vector<std::uint32_t> ranks_;
   mutable bool ranksValid_ = false;
   mutable std::vector<double> textNumbers_;

@@ -68,6 +68,21 @@ Shape ShapeOf(const TcxDataSummaryItems &items) {
 
 DataSummary::DataSummary(DataController &owner) : owner_(owner) {}
 
+// Adds the cell of a part (a group) into the cell of the whole.
+void DataSummary::Fold(int kind, const Cell &from, Cell &to) {
+  if (from.has) {
+    if (kind == skMin) {
+      if (!to.has || from.value < to.value) to.value = from.value;
+    } else if (kind == skMax) {
+      if (!to.has || from.value > to.value) to.value = from.value;
+    } else {
+      to.value += from.value;
+    }
+    to.has = true;
+  }
+  to.count += from.count;
+}
+
 const TcxDataSummaryItems &DataSummary::GroupSummaryItems(int level) const { return DefaultGroupSummaryItems; }
 
 void DataSummary::Calculate() {
@@ -83,44 +98,40 @@ void DataSummary::Ensure() {
 
   const int n = owner_.RecordCount();
   const DataLocale &locale = owner_.Locale();
-  // Accumulates item `item` of kind `kind` over every record into cells[target(r)].
+  // Accumulates item `item` of kind `kind` over every record into cells[target(r) * stride].
   auto accumulate = [&](int item, int kind, Cell *cells, size_t stride, auto target) {
     if (kind == skNone) return;
     const ItemColumn *c = item >= 0 && item < owner_.ItemCount() ? owner_.items_[static_cast<size_t>(item)].get() : nullptr;
     if (kind == skCount) {
-      for (int r = 0; r < n; ++r)
-        if (!c || c->Has(r)) cells[target(r) * stride].count += 1;
+      if (!c) {
+        for (int r = 0; r < n; ++r) cells[target(r) * stride].count += 1;
+      } else {
+        c->ForEachPresent([&](int r) { cells[target(r) * stride].count += 1; });
+      }
       return;
     }
     if (!c) return;
-    const std::vector<double> *textNumbers = c->Type() == ItemType::Text ? &c->TextNumbers(locale) : nullptr;
-    for (int r = 0; r < n; ++r) {
-      if (!c->Has(r)) continue;
-      double x;
-      switch (c->Type()) {
-        case ItemType::Integer: x = c->IntAt(r); break;
-        case ItemType::Text:
-          x = (*textNumbers)[c->TextIdAt(r)];
-          if (x != x) continue;  // no number
-          break;
-        default: x = c->DoubleAt(r); break;
-      }
-      Cell &cell = cells[target(r) * stride];
-      if (kind == skMin) {
-        if (!cell.has || x < cell.value) cell.value = x;
-      } else if (kind == skMax) {
-        if (!cell.has || x > cell.value) cell.value = x;
-      } else {
+    auto add = [&](auto better) {
+      c->ForEachNumber(locale, [&](int r, double x) {
+        Cell &cell = cells[target(r) * stride];
+        if (!cell.has || better(x, cell.value)) cell.value = x;
+        cell.count += 1;
+        cell.has = true;
+      });
+    };
+    if (kind == skMin) {
+      add([](double x, double v) { return x < v; });
+    } else if (kind == skMax) {
+      add([](double x, double v) { return x > v; });
+    } else {
+      c->ForEachNumber(locale, [&](int r, double x) {
+        Cell &cell = cells[target(r) * stride];
         cell.value += x;
-      }
-      cell.count += 1;
-      cell.has = true;
+        cell.count += 1;
+        cell.has = true;
+      });
     }
   };
-
-  footer_.assign(footerShape.size(), Cell{});
-  for (size_t i = 0; i < footerShape.size(); ++i)
-    accumulate(footerShape[i].first, footerShape[i].second, &footer_[i], 0, [](int) { return size_t{0}; });
 
   const size_t groupCount = owner_.groups_.size();
   const size_t m = groupShape.size();
@@ -134,22 +145,24 @@ void DataSummary::Ensure() {
     for (size_t g = groupCount; g-- > 0;) {
       const std::int32_t parent = owner_.groups_[g].parent;
       if (parent < 0) continue;
-      for (size_t i = 0; i < m; ++i) {
-        const Cell &from = groups_[g * m + i];
-        Cell &to = groups_[static_cast<size_t>(parent) * m + i];
-        const int kind = groupShape[i].second;
-        if (from.has) {
-          if (kind == skMin) {
-            if (!to.has || from.value < to.value) to.value = from.value;
-          } else if (kind == skMax) {
-            if (!to.has || from.value > to.value) to.value = from.value;
-          } else {
-            to.value += from.value;
-          }
-          to.has = true;
-        }
-        to.count += from.count;
-      }
+      for (size_t i = 0; i < m; ++i)
+        Fold(groupShape[i].second, groups_[g * m + i], groups_[static_cast<size_t>(parent) * m + i]);
+    }
+  }
+
+  // A footer item that a group item repeats is the fold of the first-level groups, which hold
+  // every record; the others take a pass of their own.
+  footer_.assign(footerShape.size(), Cell{});
+  for (size_t i = 0; i < footerShape.size(); ++i) {
+    size_t same = m;
+    if (groupCount > 0)
+      for (size_t j = 0; j < m && same == m; ++j)
+        if (groupShape[j] == footerShape[i]) same = j;
+    if (same < m) {
+      for (int g = 0; g < owner_.rootChildCount_; ++g)
+        Fold(footerShape[i].second, groups_[static_cast<size_t>(g) * m + same], footer_[i]);
+    } else {
+      accumulate(footerShape[i].first, footerShape[i].second, &footer_[i], 0, [](int) { return size_t{0}; });
     }
   }
   footerShape_ = std::move(footerShape);

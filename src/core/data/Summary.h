@@ -87,6 +87,7 @@ class DataSummary {
   std::vector<Cell> footer_;
   std::vector<Cell> groups_;  // data group * default group items
 
+  static void Fold(int kind, const Cell &from, Cell &to);
   void Invalidate() { dirty_ = true; }
   void Ensure();
   const Cell &FooterCell(int index);

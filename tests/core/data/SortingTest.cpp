@@ -1,6 +1,11 @@
 // Sorting: typed, stable, by several items, texts through the locale's comparer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+
 #include "DataFixture.h"
 
 namespace core {
@@ -111,6 +116,54 @@ TEST(Sorting, IsStableOnManyEqualValues) {
       if (a % 3 == b % 3) ASSERT_LT(a, b) << "position " << i;
       else ASSERT_GT(a % 3, b % 3);
     }
+  }
+}
+
+// Random values of every type against a plain comparison sort of the same values.
+TEST(Sorting, AgreesWithAComparisonSortOnRandomValues) {
+  DataController dc;
+  dc.AddItem(ItemType::Integer);
+  dc.AddItem(ItemType::Float);
+  dc.AddItem(ItemType::Text);
+  const int n = 3000;
+  std::vector<std::array<double, 3>> values(n);  // NaN: no value; texts by their number
+  std::uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  dc.BeginUpdate();
+  dc.SetRecordCount(n);
+  for (int r = 0; r < n; ++r) {
+    const int i = static_cast<int>(next() % 41) - 20;
+    const double d = (static_cast<double>(next() % 2001) - 1000.0) * (next() % 2 ? 1e-3 : 1e250);
+    const int t = static_cast<int>(next() % 30);
+    values[r] = {i, d, static_cast<double>(t)};
+    if (next() % 10 == 0) values[r][0] = std::nan(""); else dc.SetValue(r, 0, I(i));
+    if (next() % 10 == 0) values[r][1] = std::nan(""); else dc.SetValue(r, 1, D(d));
+    if (next() % 10 == 0) values[r][2] = std::nan("");
+    else dc.SetValue(r, 2, Variant::Str(std::wstring(static_cast<size_t>(t / 10 + 1), L'a' + t % 10)));
+  }
+  dc.EndUpdate();
+  // texts: "a".."j", "aa".."jj", "aaa"..: ordered by letter, then length
+  auto textRank = [](double t) { return std::fmod(t, 10.0) * 10 + std::floor(t / 10); };
+  const std::vector<std::pair<int, TcxDataSortOrder>> sortings[] = {
+      {{1, soAscending}}, {{0, soDescending}, {2, soAscending}}, {{2, soDescending}, {1, soDescending}, {0, soAscending}}};
+  for (const auto &sorting : sortings) {
+    dc.ClearSorting();
+    for (auto [item, order] : sorting) dc.SetSortOrder(item, order);
+    std::vector<int> expected(n);
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+      for (auto [item, order] : sorting) {
+        double x = values[a][item], y = values[b][item];
+        if (item == 2) x = std::isnan(x) ? x : textRank(x), y = std::isnan(y) ? y : textRank(y);
+        const bool xn = std::isnan(x), yn = std::isnan(y);
+        if (xn && yn) continue;
+        if (xn != yn) return (order == soAscending) == xn;  // empty first when ascending
+        if (x == y) continue;
+        return (order == soAscending) == (x < y);
+      }
+      return false;
+    });
+    EXPECT_EQ(DisplayOrder(dc), expected);
   }
 }
 
