@@ -240,11 +240,13 @@ void DataController::SetGrouping(const std::vector<int> &items) {
     if (std::find(grouping.begin(), grouping.end(), item) == grouping.end()) grouping.push_back(item);
   }
   if (grouping == groupItems_) return;
+  BeginUpdate();  // one notification for the whole change
   groupItems_ = std::move(grouping);
   for (int item : groupItems_)
     if (items_[static_cast<size_t>(item)]->sortOrder == soNone) SetSortOrder(item, soAscending);
   GroupingChanged();
   Changed(true);
+  EndUpdate();
 }
 
 void DataController::GroupingChanged() {

@@ -131,10 +131,11 @@ class DataController {
   // its path of group values). When the focused record's row is hidden in a collapsed group, the
   // nearest shown group row around it is the focused row. Collapsing a group that holds the focused
   // record focuses the group row.
+  // Records dropped by SetRecordCount take the focus with them (no event: the data changed).
   int FocusedRecordIndex() const { return focusedRecord_; }  // -1: none; a group row: its first record
   void SetFocusedRecordIndex(int record);    // -1 removes the focus
   int FocusedRowIndex();                     // -1: none
-  void SetFocusedRowIndex(int rowIndex);     // -1 removes the focus
+  void SetFocusedRowIndex(int rowIndex);     // -1 removes the focus; a footer row focuses its group row
   bool IsGroupRowFocused() const { return focusOnGroup_; }
   // Raised after the focused row or record changed (not for a mere re-sort that keeps the record).
   std::function<void(int previousRecord, int newRecord)> OnFocusedRecordChanged;

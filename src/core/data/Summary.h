@@ -3,8 +3,8 @@
 // group). Values are computed lazily: after data, sorting, grouping or the items changed, the next
 // read (or Calculate) computes them all in one pass.
 //
-// Rules: empty cells are ignored by every kind; skCount counts the non-empty values (an item
-// without link counts the records); skSum, skMin, skMax and skAverage take numbers (a text item's
+// Rules: empty cells (no value) are ignored by every kind; skCount counts the cells with a value
+// (an empty text is a value) or, for an item without link, the records; skSum, skMin, skMax and skAverage take numbers (a text item's
 // texts are read by the locale's number reading; texts that are no number are ignored) and have no
 // value when no number was seen. Values are Integer (skCount) or Double; skMin and skMax of a
 // date-time item are DateTime.

@@ -117,6 +117,10 @@ TEST(Updates, NestAndNotifyOnceAtTheOutermostEnd) {
   EXPECT_EQ(changes, 2);  // nothing changed
   dc.SetValue(0, 0, I(5));
   EXPECT_EQ(changes, 3);
+  dc.ClearSorting(false);
+  changes = 0;
+  dc.SetGrouping({0});  // groups and sorts: one change for the view
+  EXPECT_EQ(changes, 1);
 }
 
 }  // namespace
