@@ -135,7 +135,7 @@ TEST(Sorting, AgreesWithAComparisonSortOnRandomValues) {
     const int i = static_cast<int>(next() % 41) - 20;
     const double d = (static_cast<double>(next() % 2001) - 1000.0) * (next() % 2 ? 1e-3 : 1e250);
     const int t = static_cast<int>(next() % 30);
-    values[r] = {i, d, static_cast<double>(t)};
+    values[r] = {static_cast<double>(i), d, static_cast<double>(t)};
     if (next() % 10 == 0) values[r][0] = std::nan(""); else dc.SetValue(r, 0, I(i));
     if (next() % 10 == 0) values[r][1] = std::nan(""); else dc.SetValue(r, 1, D(d));
     if (next() % 10 == 0) values[r][2] = std::nan("");
