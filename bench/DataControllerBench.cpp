@@ -177,6 +177,21 @@ void BM_SortByText(benchmark::State &state) {
 }
 BENCHMARK(BM_SortByText)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The first sort after new texts: the item's distinct texts are ranked by the comparer first.
+void BM_SortByNewTexts(benchmark::State &state) {
+  DataController &dc = Filled();
+  dc.SetGrouping({});
+  const int item = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    dc.SetLocale(dc.Locale());  // forgets the text ranks
+    dc.ClearSorting(false);
+    dc.SetSortOrder(item, core::soAscending);
+    benchmark::DoNotOptimize(dc.RowCount());
+  }
+  dc.ClearSorting(false);
+}
+BENCHMARK(BM_SortByNewTexts)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 // A view's first screen after a load: all groups expanded, rows flattened, focus resolved.
 void BM_ExpandAllRows(benchmark::State &state) {
   DataController &dc = Filled();
