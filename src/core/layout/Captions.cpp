@@ -1,7 +1,5 @@
 #include "core/layout/Captions.h"
 
-#include "core/layout/LayoutIni.h"
-
 namespace core::layout {
 
 std::wstring CaptionSection(const std::wstring &view) { return view + L"_Captions"; }
@@ -9,7 +7,7 @@ std::wstring CaptionSection(const std::wstring &view) { return view + L"_Caption
 void WriteCaptions(IniDocument &doc, const std::wstring &view, const std::vector<ColumnCaption> &columns) {
   const std::wstring section = CaptionSection(view);
   for (const ColumnCaption &column : columns) {
-    if (!column.Name.empty()) doc.Write(section, column.Name, OneLine(column.Caption));
+    if (!column.Name.empty()) doc.Write(section, column.Name, column.Caption);
   }
 }
 

@@ -17,7 +17,8 @@ struct ColumnCaption {
 std::wstring CaptionSection(const std::wstring &view);
 
 // Writes one entry per column with a name, in the given order (a later column of the same name overwrites
-// an earlier one's entry). A caption is written on one line: a line break becomes a space.
+// an earlier one's entry). A caption with a line break keeps it (the document writes such a value on one
+// line in its escaped form).
 // Entries of columns not given stay in the document.
 void WriteCaptions(IniDocument &doc, const std::wstring &view, const std::vector<ColumnCaption> &columns);
 

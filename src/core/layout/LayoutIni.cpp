@@ -138,24 +138,9 @@ void WriteViewLayout(IniDocument &doc, const std::wstring &view, const ViewLayou
   if (layout.ConditionalFormattingCount) doc.Write(cfSection, kCountKey, Encode(*layout.ConditionalFormattingCount));
 }
 
-std::wstring OneLine(const std::wstring &text) {
-  std::wstring out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const wchar_t c = text[i];
-    if (c == L'\r' || c == L'\n') {
-      if (c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
-      out += L' ';
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 std::wstring QuoteValue(const std::wstring &text) {
   std::wstring out = L"\"";
-  for (const wchar_t c : OneLine(text)) {
+  for (const wchar_t c : text) {
     if (c == L'"') out += L'"';
     out += c;
   }

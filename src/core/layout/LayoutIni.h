@@ -44,9 +44,7 @@ ViewLayout ReadViewLayout(const IniDocument &doc, const std::wstring &view,
 void WriteViewLayout(IniDocument &doc, const std::wstring &view, const ViewLayout &layout);
 
 // The value forms of the layout sections.
-// A settings-file value is one line: each line break (CR LF, CR or LF) becomes one space.
-std::wstring OneLine(const std::wstring &text);
-std::wstring QuoteValue(const std::wstring &text);    // "text", inner quotes doubled, kept on one line
+std::wstring QuoteValue(const std::wstring &text);    // "text", inner quotes doubled
 std::wstring UnquoteValue(const std::wstring &value);  // the text of a quoted value; other values as they are
 
 }  // namespace core::layout

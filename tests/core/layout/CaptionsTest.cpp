@@ -34,7 +34,7 @@ TEST(Captions, ALineBreakInACaptionDoesNotBreakTheFile) {
   WriteCaptions(doc, L"G", {{L"Col_A", L"İki\r\nsatır"}, {L"Col_B", L"B"}});
   const IniDocument reread = IniDocument::FromUtf8(doc.ToUtf8());
   const auto captions = ReadCaptions(reread, L"G", {L"Col_A", L"Col_B"});
-  EXPECT_EQ(captions[0], L"İki satır");
+  EXPECT_EQ(captions[0], L"İki\r\nsatır");
   EXPECT_EQ(captions[1], L"B");
   EXPECT_EQ(reread.Values(L"G_Captions").size(), 2u);
 }

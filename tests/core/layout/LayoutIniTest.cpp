@@ -185,7 +185,7 @@ TEST(LayoutIni, WritingKeepsOtherSectionsAndUpdatesExistingOnesInPlace) {
   EXPECT_EQ(sections[4], L"Main");
 }
 
-TEST(LayoutIni, QuotedValuesStayOnOneLine) {
+TEST(LayoutIni, QuotedValues) {
   const struct {
     std::wstring text;
     std::wstring quoted;
@@ -193,12 +193,12 @@ TEST(LayoutIni, QuotedValuesStayOnOneLine) {
       {L"", L"\"\""},
       {L"soNone", L"\"soNone\""},
       {L"a\"b", L"\"a\"\"b\""},
-      {L"one\r\ntwo\rthree\nfour", L"\"one two three four\""},
+      {L"two\r\nlines", L"\"two\r\nlines\""},
       {L"İşlem Türü", L"\"İşlem Türü\""},
   };
   for (const auto &c : cases) {
     EXPECT_EQ(QuoteValue(c.text), c.quoted);
-    if (c.text.find_first_of(L"\r\n") == std::wstring::npos) EXPECT_EQ(UnquoteValue(c.quoted), c.text);
+    EXPECT_EQ(UnquoteValue(c.quoted), c.text);
   }
   EXPECT_EQ(UnquoteValue(L"bare"), L"bare");
   EXPECT_EQ(UnquoteValue(L"\"open"), L"open");
