@@ -1,6 +1,7 @@
 #include "core/layout/LayoutIni.h"
 
 #include "core/layout/LayoutFields.h"
+#include "core/text/Numbers.h"
 
 #include <algorithm>
 #include <climits>
@@ -16,21 +17,10 @@ using fields::kViewFields;
 constexpr wchar_t kCountKey[] = L"Count";
 constexpr wchar_t kAnonymousKey[] = L"";  // the entry of empty name and value that opens each section
 
-// A decimal 32-bit integer with optional sign, nothing else.
 std::optional<int> ParseInt(const std::wstring &text) {
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) negative = text[i++] == L'-';
-  if (i == text.size()) return std::nullopt;
-  std::int64_t value = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < L'0' || text[i] > L'9') return std::nullopt;
-    value = value * 10 + (text[i] - L'0');
-    if (value > static_cast<std::int64_t>(INT_MAX) + 1) return std::nullopt;
-  }
-  if (negative) value = -value;
-  if (value < INT_MIN || value > INT_MAX) return std::nullopt;
-  return static_cast<int>(value);
+  std::int32_t value;
+  if (!text::TryStrToInt(text, value)) return std::nullopt;
+  return value;
 }
 
 // Value forms, one overload per member type.

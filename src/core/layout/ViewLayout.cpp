@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "core/text/CaseMap.h"
+
 namespace core::layout {
 namespace {
 
@@ -26,16 +28,6 @@ constexpr NameTable<TcxGridGroupFootersMode, 3> kGroupFootersNames{{
     {TcxGridGroupFootersMode::gfAlwaysVisible, L"gfAlwaysVisible"},
 }};
 
-wchar_t AsciiLower(wchar_t c) { return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c - L'A' + L'a') : c; }
-
-bool EqualsAsciiNoCase(const std::wstring &a, const wchar_t *b) {
-  std::size_t i = 0;
-  for (; i < a.size() && b[i] != L'\0'; ++i) {
-    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-  }
-  return i == a.size() && b[i] == L'\0';
-}
-
 template <class E, std::size_t N>
 std::wstring NameOf(const NameTable<E, N> &table, E value) {
   for (const auto &[e, name] : table) {
@@ -47,7 +39,7 @@ std::wstring NameOf(const NameTable<E, N> &table, E value) {
 template <class E, std::size_t N>
 std::optional<E> ValueOf(const NameTable<E, N> &table, const std::wstring &name) {
   for (const auto &[e, text] : table) {
-    if (EqualsAsciiNoCase(name, text)) return e;
+    if (text::EqualsIgnoreCase(name, text)) return e;
   }
   return std::nullopt;
 }

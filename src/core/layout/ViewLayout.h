@@ -65,8 +65,8 @@ constexpr int kTableViewVersion = 1;
 // The resolution a width belongs to when a section names none.
 constexpr int kDefaultDPI = 96;
 
-// Stored names of truth values and of the enumerations, and back (names compare without regard to ASCII letter case;
-// an unknown name gives nothing).
+// Stored names of truth values and of the enumerations, and back (names compare without regard to letter
+// case; an unknown name gives nothing).
 std::wstring BoolName(bool value);  // "True", "False"
 std::optional<bool> BoolFromName(const std::wstring &name);
 std::wstring ToName(TAlignment value);

@@ -2,8 +2,6 @@
 // its sections in order, its settings and captions, and layouts that the layout reader takes back.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "core/ini/IniDocument.h"
 #include "core/layout/Captions.h"
 #include "core/layout/LayoutIni.h"
+#include "DefaultSettingsFile.h"
 
 using core::IniDocument;
 using namespace core::layout;
@@ -27,12 +26,6 @@ constexpr Grid kGrids[] = {
     {L"StokHr_Q", 72, nullptr},
     {L"Teklif_Q", 99, nullptr},
 };
-
-std::string DefaultSettingsBytes() {
-  std::ifstream in(VELMORA_SOURCE_DIR "/resources/Velmora_Ayarlari.ini", std::ios::binary);
-  EXPECT_TRUE(in.good()) << "cannot open the default settings file";
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 const IniDocument &Defaults() {
   static const IniDocument doc = IniDocument::FromUtf8(DefaultSettingsBytes());
