@@ -39,17 +39,38 @@ void CivilFromDays(std::int64_t z, int &y, int &m, int &d) {
 
 const std::int64_t kEpoch = DaysFromCivil(1899, 12, 30);
 
-// Reads 1..maxDigits decimal digits at s[i].
-bool Digits(std::wstring_view s, std::size_t &i, std::size_t minDigits, std::size_t maxDigits, int &out) {
+// Reads minDigits..maxDigits decimal digits at s[i].
+template <class Ch>
+bool Digits(std::basic_string_view<Ch> s, std::size_t &i, std::size_t minDigits, std::size_t maxDigits, int &out) {
   std::size_t k = 0;
   int v = 0;
-  while (i < s.size() && k < maxDigits && s[i] >= L'0' && s[i] <= L'9') {
-    v = v * 10 + (s[i] - L'0');
+  while (i < s.size() && k < maxDigits && s[i] >= Ch('0') && s[i] <= Ch('9')) {
+    v = v * 10 + (s[i] - Ch('0'));
     ++i;
     ++k;
   }
   out = v;
   return k >= minDigits;
+}
+
+template <class Ch>
+bool ParseDateRule(std::basic_string_view<Ch> s, double &out) {
+  DateTimeParts p;
+  std::size_t i = 0;
+  if (!Digits(s, i, 1, 2, p.day) || i >= s.size() || s[i++] != Ch('.')) return false;
+  if (!Digits(s, i, 1, 2, p.month) || i >= s.size() || s[i++] != Ch('.')) return false;
+  if (!Digits(s, i, 4, 4, p.year)) return false;
+  if (i < s.size()) {
+    if (s[i] != Ch(' ')) return false;
+    while (i < s.size() && s[i] == Ch(' ')) ++i;
+    if (!Digits(s, i, 1, 2, p.hour) || i >= s.size() || s[i++] != Ch(':')) return false;
+    if (!Digits(s, i, 1, 2, p.minute)) return false;
+    if (i < s.size()) {
+      if (s[i++] != Ch(':') || !Digits(s, i, 1, 2, p.second)) return false;
+    }
+    if (i != s.size()) return false;
+  }
+  return TryEncodeDateTime(p, out);
 }
 
 }  // namespace
@@ -94,23 +115,7 @@ DateTimeParts DecodeDateTime(double value) {
   return p;
 }
 
-bool TryParseDateRule(std::wstring_view s, double &out) {
-  DateTimeParts p;
-  std::size_t i = 0;
-  if (!Digits(s, i, 1, 2, p.day) || i >= s.size() || s[i++] != L'.') return false;
-  if (!Digits(s, i, 1, 2, p.month) || i >= s.size() || s[i++] != L'.') return false;
-  if (!Digits(s, i, 4, 4, p.year)) return false;
-  if (i < s.size()) {
-    if (s[i] != L' ') return false;
-    while (i < s.size() && s[i] == L' ') ++i;
-    if (!Digits(s, i, 1, 2, p.hour) || i >= s.size() || s[i++] != L':') return false;
-    if (!Digits(s, i, 1, 2, p.minute)) return false;
-    if (i < s.size()) {
-      if (s[i++] != L':' || !Digits(s, i, 1, 2, p.second)) return false;
-    }
-    if (i != s.size()) return false;
-  }
-  return TryEncodeDateTime(p, out);
-}
+bool TryParseDateRule(std::wstring_view s, double &out) { return ParseDateRule(s, out); }
+bool TryParseDateRule(std::string_view s, double &out) { return ParseDateRule(s, out); }
 
 }  // namespace core::text

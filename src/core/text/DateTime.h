@@ -24,5 +24,7 @@ DateTimeParts DecodeDateTime(double value);
 // Day and month take one or two digits, the year four, hours, minutes and seconds one or two; the
 // seconds may be left out. Returns false when the text is no such date.
 bool TryParseDateRule(std::wstring_view trimmed, double &out);
+// The same on 8-bit text (ANSI code page or UTF-8).
+bool TryParseDateRule(std::string_view trimmed, double &out);
 
 }  // namespace core::text

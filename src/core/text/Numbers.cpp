@@ -2,116 +2,40 @@
 
 #include <charconv>
 #include <string>
+#include <type_traits>
 
 namespace core::text {
 namespace {
 
-int HexDigit(wchar_t c) {
-  if (c >= L'0' && c <= L'9') return c - L'0';
-  if (c >= L'a' && c <= L'f') return c - L'a' + 10;
-  if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+// Every routine works on wide text and, for the loader, on 8-bit text in an ANSI code page or UTF-8:
+// digits, signs, separators and blanks are the same ASCII codes in all of them.
+template <class Ch>
+unsigned Code(Ch c) {
+  return static_cast<std::make_unsigned_t<Ch>>(c);
+}
+
+template <class Ch>
+int HexDigit(Ch ch) {
+  const unsigned c = Code(ch);
+  if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
+  if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
+  if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
   return -1;
 }
 
-// Checks the float syntax and writes it as ASCII with '.' as the decimal point (no '+' signs, which
-// from_chars refuses). Returns false on a syntax error; expNegative tells the exponent's sign.
-// Dots: how a '.' that is not the separator is read (the decimal rule's thousands and decimal dots).
-enum class Dots { Plain, Drop, AsSeparator };
-
-template <class Out>
-bool ToAsciiFloat(std::wstring_view s, wchar_t sep, Dots dots, Out &buf, bool &expNegative) {
-  std::size_t i = 0, n = s.size();
-  while (i < n && s[i] == L' ') ++i;
-  while (n > i && s[n - 1] == L' ') --n;
-  if (i < n && (s[i] == L'+' || s[i] == L'-')) {
-    if (s[i] == L'-') buf.push_back('-');
-    ++i;
-  }
-  std::size_t digits = 0;
-  bool sepSeen = false;
-  for (; i < n; ++i) {
-    wchar_t c = s[i];
-    if (c == L'.' && dots != Dots::Plain) {
-      if (dots == Dots::Drop) continue;
-      c = sep;
-    }
-    if (c >= L'0' && c <= L'9') {
-      buf.push_back(static_cast<char>(c));
-      ++digits;
-    } else if (c == sep && !sepSeen) {
-      buf.push_back('.');
-      sepSeen = true;
-    } else {
-      break;
-    }
-  }
-  if (digits == 0) return false;
-  expNegative = false;
-  if (i < n && (s[i] == L'e' || s[i] == L'E')) {
-    buf.push_back('e');
-    ++i;
-    if (i < n && (s[i] == L'+' || s[i] == L'-')) {
-      if (s[i] == L'-') {
-        buf.push_back('-');
-        expNegative = true;
-      }
-      ++i;
-    }
-    std::size_t expDigits = 0;
-    for (; i < n && s[i] >= L'0' && s[i] <= L'9'; ++i, ++expDigits) buf.push_back(static_cast<char>(s[i]));
-    if (expDigits == 0) return false;
-  }
-  return i == n;
-}
-
-// A small buffer on the stack that moves to the heap only for very long texts.
-struct AsciiBuffer {
-  char small[128];
-  std::size_t size = 0;
-  std::string big;
-  void push_back(char c) {
-    if (size < sizeof small) {
-      small[size++] = c;
-      return;
-    }
-    if (big.empty()) big.assign(small, size);
-    big.push_back(c);
-    ++size;
-  }
-  const char *data() const { return big.empty() ? small : big.data(); }
-};
-
-bool ConvertFloat(std::wstring_view s, wchar_t decimalSeparator, Dots dots, double &out) {
-  AsciiBuffer buf;
-  bool expNegative = false;
-  if (!ToAsciiFloat(s, decimalSeparator, dots, buf, expNegative)) return false;
-  const char *first = buf.data();
-  double v = 0;
-  const auto r = std::from_chars(first, first + buf.size, v, std::chars_format::general);
-  if (r.ec == std::errc::result_out_of_range) {
-    if (!expNegative) return false;
-    out = (first[0] == '-') ? -0.0 : 0.0;
-    return true;
-  }
-  if (r.ec != std::errc() || r.ptr != first + buf.size) return false;
-  out = v;
-  return true;
-}
-
-}  // namespace
-
-bool TryStrToInt(std::wstring_view s, std::int32_t &out) {
+template <class Ch>
+bool StrToIntImpl(std::basic_string_view<Ch> s, std::int32_t &out) {
   std::size_t i = 0;
   const std::size_t n = s.size();
-  while (i < n && s[i] == L' ') ++i;
+  while (i < n && Code(s[i]) == ' ') ++i;
   bool negative = false;
-  if (i < n && (s[i] == L'+' || s[i] == L'-')) negative = s[i++] == L'-';
+  if (i < n && (Code(s[i]) == '+' || Code(s[i]) == '-')) negative = Code(s[i++]) == '-';
   if (i >= n) return false;
   bool hex = false;
-  if (s[i] == L'$' || s[i] == L'x' || s[i] == L'X') {
+  if (Code(s[i]) == '$' || Code(s[i]) == 'x' || Code(s[i]) == 'X') {
     hex = true;
     ++i;
-  } else if (s[i] == L'0' && i + 1 < n && (s[i + 1] == L'x' || s[i + 1] == L'X')) {
+  } else if (Code(s[i]) == '0' && i + 1 < n && (Code(s[i + 1]) == 'x' || Code(s[i + 1]) == 'X')) {
     hex = true;
     i += 2;
   }
@@ -131,26 +55,193 @@ bool TryStrToInt(std::wstring_view s, std::int32_t &out) {
   }
   const std::uint64_t limit = negative ? 2147483648ull : 2147483647ull;
   for (; i < n; ++i) {
-    const wchar_t c = s[i];
-    if (c < L'0' || c > L'9') return false;
-    v = v * 10 + static_cast<unsigned>(c - L'0');
+    const unsigned c = Code(s[i]);
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
     if (v > limit) return false;
   }
   out = negative ? static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(v)) : static_cast<std::int32_t>(v);
   return true;
 }
 
-bool TryTextToFloat(std::wstring_view s, wchar_t decimalSeparator, double &out) {
-  return ConvertFloat(s, decimalSeparator, Dots::Plain, out);
+// Dots: how a '.' that is not the separator is read (the decimal rule's thousands and decimal dots).
+enum class Dots { Plain, Drop, AsSeparator };
+
+// A small buffer on the stack that moves to the heap only for very long texts.
+struct AsciiBuffer {
+  char small[128];
+  std::size_t size = 0;
+  std::string big;
+  void push_back(char c) {
+    if (size < sizeof small) {
+      small[size++] = c;
+      return;
+    }
+    if (big.empty()) big.assign(small, size);
+    big.push_back(c);
+    ++size;
+  }
+  const char *data() const { return big.empty() ? small : big.data(); }
+};
+
+// The characters of a text as the conversion sees them: with Dots::Drop every '.' is skipped, with
+// Dots::AsSeparator every '.' reads as the separator. Peek gives 0 at the end.
+template <class Ch>
+struct Cursor {
+  std::basic_string_view<Ch> s;
+  unsigned sep;
+  Dots dots;
+  std::size_t i = 0;
+  void SkipDropped() {
+    while (dots == Dots::Drop && i < s.size() && Code(s[i]) == '.') ++i;
+  }
+  unsigned Peek() {
+    SkipDropped();
+    if (i >= s.size()) return 0;
+    const unsigned c = Code(s[i]);
+    return (c == '.' && dots == Dots::AsSeparator) ? sep : c;
+  }
+  void Next() { ++i; }
+  bool AtEnd() {
+    SkipDropped();
+    return i >= s.size();
+  }
+};
+
+// Checks the float syntax and writes it as ASCII with '.' as the decimal point (no '+' signs, which
+// from_chars refuses). Returns false on a syntax error; expNegative tells the exponent's sign.
+template <class Ch>
+bool ToAsciiFloat(std::basic_string_view<Ch> s, unsigned sep, Dots dots, AsciiBuffer &buf, bool &expNegative) {
+  Cursor<Ch> cur{s, sep, dots};
+  while (cur.Peek() == ' ') cur.Next();
+  if (cur.Peek() == '+' || cur.Peek() == '-') {
+    if (cur.Peek() == '-') buf.push_back('-');
+    cur.Next();
+  }
+  std::size_t digits = 0;
+  bool sepSeen = false;
+  for (unsigned c; (c = cur.Peek()) != 0 || !cur.AtEnd(); cur.Next()) {
+    if (c >= '0' && c <= '9') {
+      buf.push_back(static_cast<char>(c));
+      ++digits;
+    } else if (c == sep && !sepSeen) {
+      buf.push_back('.');
+      sepSeen = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return false;
+  expNegative = false;
+  if (cur.Peek() == 'e' || cur.Peek() == 'E') {
+    buf.push_back('e');
+    cur.Next();
+    if (cur.Peek() == '+' || cur.Peek() == '-') {
+      if (cur.Peek() == '-') {
+        buf.push_back('-');
+        expNegative = true;
+      }
+      cur.Next();
+    }
+    std::size_t expDigits = 0;
+    for (unsigned c; (c = cur.Peek()) >= '0' && c <= '9'; cur.Next(), ++expDigits) buf.push_back(static_cast<char>(c));
+    if (expDigits == 0) return false;
+  }
+  while (cur.Peek() == ' ') cur.Next();
+  return cur.AtEnd();
 }
 
-double DecimalRule(std::wstring_view trimmed) {
-  if (trimmed.empty()) return 0.0;
-  Dots dots = Dots::Plain;
-  if (trimmed.find(L'.') != std::wstring_view::npos)
-    dots = trimmed.find(L',') != std::wstring_view::npos ? Dots::Drop : Dots::AsSeparator;
-  double v = 0.0;
-  return ConvertFloat(trimmed, L',', dots, v) ? v : 0.0;
+template <class Ch>
+bool ConvertFloat(std::basic_string_view<Ch> s, unsigned sep, Dots dots, double &out) {
+  AsciiBuffer buf;
+  bool expNegative = false;
+  if (!ToAsciiFloat(s, sep, dots, buf, expNegative)) return false;
+  const char *first = buf.data();
+  double v = 0;
+  const auto r = std::from_chars(first, first + buf.size, v, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    if (!expNegative) return false;
+    out = (first[0] == '-') ? -0.0 : 0.0;
+    return true;
+  }
+  if (r.ec != std::errc() || r.ptr != first + buf.size) return false;
+  out = v;
+  return true;
 }
+
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+enum class Fast { Done, Failed, Slow };
+
+// The decimal rule in one pass for the usual fields: at most 2^53 as the digits' integer and at most 22
+// digits after the separator, no exponent. Then digits / 10^k is exact on both sides and correctly
+// rounded by the one division. Dropping the thousands dots does not change the digits, so only the
+// place of the one remaining separator matters.
+template <class Ch>
+Fast DecimalRuleFast(std::basic_string_view<Ch> s, double &out) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (Code(s[0]) == '+' || Code(s[0]) == '-') {
+    negative = Code(s[0]) == '-';
+    i = 1;
+  }
+  std::uint64_t mantissa = 0;
+  std::size_t digits = 0, dots = 0, commas = 0, digitsBeforeDot = 0, digitsBeforeComma = 0;
+  for (; i < s.size(); ++i) {
+    const unsigned c = Code(s[i]);
+    if (c >= '0' && c <= '9') {
+      mantissa = mantissa * 10 + (c - '0');
+      if (mantissa > (1ull << 53)) return Fast::Slow;
+      ++digits;
+    } else if (c == '.') {
+      if (dots++ == 0) digitsBeforeDot = digits;
+    } else if (c == ',') {
+      if (commas++ == 0) digitsBeforeComma = digits;
+    } else {
+      return Fast::Slow;  // an exponent, or a character the full conversion refuses
+    }
+  }
+  std::size_t fraction = 0;
+  if (commas > 0) {  // with both kinds the dots are thousands separators
+    if (commas > 1) return Fast::Failed;
+    fraction = digits - digitsBeforeComma;
+  } else if (dots > 0) {
+    if (dots > 1) return Fast::Failed;
+    fraction = digits - digitsBeforeDot;
+  }
+  if (digits == 0) return Fast::Failed;
+  if (fraction > 22) return Fast::Slow;
+  const double v = static_cast<double>(mantissa) / kPow10[fraction];
+  out = negative ? -v : v;
+  return Fast::Done;
+}
+
+template <class Ch>
+double DecimalRuleImpl(std::basic_string_view<Ch> trimmed) {
+  if (trimmed.empty()) return 0.0;
+  double fast = 0.0;
+  switch (DecimalRuleFast(trimmed, fast)) {
+    case Fast::Done: return fast;
+    case Fast::Failed: return 0.0;
+    case Fast::Slow: break;
+  }
+  Dots dots = Dots::Plain;
+  if (trimmed.find(Ch('.')) != trimmed.npos) dots = trimmed.find(Ch(',')) != trimmed.npos ? Dots::Drop : Dots::AsSeparator;
+  double v = 0.0;
+  return ConvertFloat(trimmed, ',', dots, v) ? v : 0.0;
+}
+
+}  // namespace
+
+bool TryStrToInt(std::wstring_view s, std::int32_t &out) { return StrToIntImpl(s, out); }
+bool TryStrToInt(std::string_view s, std::int32_t &out) { return StrToIntImpl(s, out); }
+
+bool TryTextToFloat(std::wstring_view s, wchar_t decimalSeparator, double &out) {
+  return ConvertFloat(s, Code(decimalSeparator), Dots::Plain, out);
+}
+
+double DecimalRule(std::wstring_view trimmed) { return DecimalRuleImpl(trimmed); }
+double DecimalRule(std::string_view trimmed) { return DecimalRuleImpl(trimmed); }
 
 }  // namespace core::text

@@ -12,8 +12,14 @@ namespace core::text {
 // conversion fails. A hexadecimal number may have up to 32 bits and is taken as their two's-complement
 // value ("$FFFFFFFF" is -1, "$80000000" is -2147483648); more bits fail. So no text of 2147483648 or
 // above ever gives a positive number.
+// The std::string_view forms read 8-bit text in an ANSI code page or UTF-8 (the same ASCII codes).
 bool TryStrToInt(std::wstring_view s, std::int32_t &out);
+bool TryStrToInt(std::string_view s, std::int32_t &out);
 inline std::int32_t StrToIntDef(std::wstring_view s, std::int32_t def) {
+  std::int32_t v;
+  return TryStrToInt(s, v) ? v : def;
+}
+inline std::int32_t StrToIntDef(std::string_view s, std::int32_t def) {
   std::int32_t v;
   return TryStrToInt(s, v) ? v : def;
 }
@@ -30,5 +36,6 @@ bool TryTextToFloat(std::wstring_view s, wchar_t decimalSeparator, double &out);
 //  "1.234,56" -> 1234.56, "1234.56" -> 1234.56, "1.234" -> 1.234, "1,234.56" -> 1.23456,
 //  "1,234,567.89" -> 0.0.
 double DecimalRule(std::wstring_view trimmed);
+double DecimalRule(std::string_view trimmed);
 
 }  // namespace core::text

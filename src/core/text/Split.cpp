@@ -2,13 +2,6 @@
 
 namespace core::text {
 
-std::wstring_view TrimView(std::wstring_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && static_cast<std::make_unsigned_t<wchar_t>>(s[b]) <= 32) ++b;
-  while (e > b && static_cast<std::make_unsigned_t<wchar_t>>(s[e - 1]) <= 32) --e;
-  return s.substr(b, e - b);
-}
-
 std::vector<std::wstring_view> SplitLines(std::wstring_view text) {
   std::vector<std::wstring_view> lines;
   const wchar_t *p = text.data();

@@ -2,13 +2,23 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace core::text {
 
 // Removes every character with a code up to and including 32 (blanks and control characters, NUL
 // among them) from both ends.
-std::wstring_view TrimView(std::wstring_view s);
+// (Inline: the loader trims every field.)
+template <class Ch>
+std::basic_string_view<Ch> TrimViewOf(std::basic_string_view<Ch> s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && static_cast<std::make_unsigned_t<Ch>>(s[b]) <= 32) ++b;
+  while (e > b && static_cast<std::make_unsigned_t<Ch>>(s[e - 1]) <= 32) --e;
+  return s.substr(b, e - b);
+}
+inline std::wstring_view TrimView(std::wstring_view s) { return TrimViewOf(s); }
+inline std::string_view TrimView(std::string_view s) { return TrimViewOf(s); }  // 8-bit text: bytes up to 32
 inline std::wstring Trim(std::wstring_view s) { return std::wstring(TrimView(s)); }
 // True when nothing is left after trimming.
 inline bool IsBlank(std::wstring_view s) { return TrimView(s).empty(); }

@@ -60,13 +60,36 @@ void AppendCodePoint(std::wstring &out, char32_t c) {
 std::wstring Utf8ToWide(std::string_view utf8) {
   std::wstring out;
   out.reserve(utf8.size());
+  AppendUtf8ToWide(utf8, out);
+  return out;
+}
+
+void AppendUtf8ToWide(std::string_view utf8, std::wstring &out) {
+  const std::size_t at = out.size();
+  out.resize(at + utf8.size());
+  out.resize(at + DecodeUtf8Into(utf8, out.data() + at));
+}
+
+std::size_t DecodeUtf8Into(std::string_view utf8, wchar_t *out) {
+  wchar_t *const begin = out;
+  const auto put = [&](char32_t c) {
+    if constexpr (kWide16) {
+      if (c >= 0x10000) {
+        c -= 0x10000;
+        *out++ = static_cast<wchar_t>(0xD800 + (c >> 10));
+        *out++ = static_cast<wchar_t>(0xDC00 + (c & 0x3FF));
+        return;
+      }
+    }
+    *out++ = static_cast<wchar_t>(c);
+  };
   const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
   const std::size_t n = utf8.size();
   std::size_t i = 0;
   while (i < n) {
     const unsigned char b = p[i];
     if (b < 0x80) {
-      out.push_back(static_cast<wchar_t>(b));
+      *out++ = static_cast<wchar_t>(b);
       ++i;
       continue;
     }
@@ -84,7 +107,7 @@ std::wstring Utf8ToWide(std::string_view utf8) {
       if (b == 0xF0) lo = 0x90;
       if (b == 0xF4) hi = 0x8F;
     } else {
-      AppendCodePoint(out, kReplacementChar);
+      put(kReplacementChar);
       ++i;
       continue;
     }
@@ -98,10 +121,10 @@ std::wstring Utf8ToWide(std::string_view utf8) {
       if (t < tlo || t > thi) { ok = false; break; }
       c = (c << 6) | (t & 0x3F);
     }
-    AppendCodePoint(out, ok ? c : kReplacementChar);
+    put(ok ? c : kReplacementChar);
     i += k;
   }
-  return out;
+  return static_cast<std::size_t>(out - begin);
 }
 
 std::string WideToUtf8(std::wstring_view text) {

@@ -15,6 +15,9 @@ char32_t NextCodePoint(std::wstring_view s, std::size_t &i);
 void AppendCodePoint(std::wstring &out, char32_t c);
 
 std::wstring Utf8ToWide(std::string_view utf8);
+void AppendUtf8ToWide(std::string_view utf8, std::wstring &out);
+// Decodes into out, which has room for utf8.size() characters (never more are made); returns the count.
+std::size_t DecodeUtf8Into(std::string_view utf8, wchar_t *out);
 // Lone surrogates (only possible with 2-byte wchar_t) and values above U+10FFFF become U+FFFD.
 std::string WideToUtf8(std::wstring_view text);
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
+#include <random>
 
 using namespace core::text;
 
@@ -71,4 +74,25 @@ TEST(DecimalRule, AVeryLongNumberStillConverts) {
   s += L"1,5";
   EXPECT_DOUBLE_EQ(DecimalRule(s), 1.5);
   EXPECT_DOUBLE_EQ(DecimalRule(std::wstring(100000, L'9') + L"x"), 0.0);
+}
+
+// The rule as written, on the general conversion: the loader's one-pass form must always agree.
+TEST(DecimalRule, AgreesWithTheRuleAsWritten) {
+  const auto reference = [](std::wstring t) {
+    if (t.empty()) return 0.0;
+    if (t.find(L'.') != t.npos && t.find(L',') != t.npos) std::erase(t, L'.');
+    std::replace(t.begin(), t.end(), L'.', L',');
+    double v = 0.0;
+    return TryTextToFloat(t, L',', v) ? v : 0.0;
+  };
+  std::mt19937 rng(7);
+  const std::wstring alphabet = L"0123456789012345678901234567890123456789.,.,-+eE x";
+  for (int k = 0; k < 200000; ++k) {
+    std::wstring t(1 + rng() % 26, L'0');
+    for (wchar_t &c : t) c = alphabet[rng() % alphabet.size()];
+    const double a = DecimalRule(t), b = reference(t);
+    ASSERT_TRUE(a == b || (a != a && b != b)) << std::string(t.begin(), t.end()) << " " << a << " " << b;
+    const std::string narrow(t.begin(), t.end());
+    ASSERT_EQ(DecimalRule(std::string_view(narrow)), a) << narrow;
+  }
 }

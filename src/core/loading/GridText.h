@@ -1,0 +1,82 @@
+// The grid data text: tab-separated lines, the first holding one type code per column, each further
+// line one record.
+//  - Lines end at CR LF, CR or LF; trailing blank lines are dropped while at least two lines remain.
+//  - Fields are split strictly at TAB (no quoting); field j goes to column j; fields beyond the column
+//    count are ignored, and a line with fewer fields leaves the remaining columns of its record alone.
+//  - Each field is trimmed (codes up to 32) and converted by its column's type code:
+//      2, 3, 4, 14, 25       integer by the integer conversion; empty or no number -> 0
+//      6, 7, 8, 26, 37       decimal by the decimal rule; empty or no number -> 0.0
+//      36                    with parseDates (the memory loader): the date rule, or no value;
+//                            without (the file loader): text
+//      any other code        text (the trimmed field)
+//    A type code is read by the integer conversion without trimming; a code that is empty, no number or
+//    missing (the type line has fewer fields) counts as 1.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core::loading {
+
+enum class ValueClass : std::uint8_t { Integer, Decimal, DateTime, Text };
+
+std::int32_t TypeCode(std::wstring_view typeField);
+ValueClass ClassOfCode(std::int32_t code, bool parseDates);
+
+// Receives the converted values of one load. The record count is set by the caller before (it is
+// RecordCount() of the text); records and columns count from 0.
+class LoadSink {
+ public:
+  virtual ~LoadSink() = default;
+  virtual void SetInteger(std::size_t record, std::size_t column, std::int32_t value) = 0;
+  virtual void SetDecimal(std::size_t record, std::size_t column, double value) = 0;
+  virtual void SetDateTime(std::size_t record, std::size_t column, double value) = 0;
+  virtual void SetText(std::size_t record, std::size_t column, std::wstring_view value) = 0;
+  // A date field that is empty or no date: the cell gets no value.
+  virtual void SetEmpty(std::size_t record, std::size_t column) = 0;
+};
+
+// Decodes the bytes of one text field of an 8-bit text (ANSI code page or UTF-8) into out, which has
+// room for bytes.size() characters (no code page makes more UTF-16 units than bytes), and returns the
+// number of characters written. Only fields with a byte above 127 reach it: ASCII is the same in every
+// code page. On Windows: MultiByteToWideChar(CP_ACP, 0, bytes, n, out, n).
+using FieldDecoder = std::function<std::size_t(std::string_view bytes, wchar_t *out)>;
+
+// A grid data text, read in two passes: the constructor counts the lines (after dropping trailing blank
+// lines), WriteValues converts them. It keeps a view of the text, which must outlive it.
+// An 8-bit text is split and converted as bytes: CR, LF, TAB, blanks, digits and signs are the same
+// ASCII codes in every ANSI code page (no trail byte of a double-byte code page is below 0x40) and in
+// UTF-8, so only text fields are decoded, one at a time. A million-line text is never held twice.
+class GridText {
+ public:
+  explicit GridText(std::wstring_view text);
+  GridText(std::string_view bytes, FieldDecoder decoder);
+  // The text of a file by its byte-order mark: UTF-8 (the mark skipped), UTF-16 LE or BE (decoded into
+  // storage, which must outlive the result), or without a mark the ANSI code page through ansi.
+  static GridText FromFileBytes(std::string_view bytes, FieldDecoder ansi, std::wstring &storage);
+  static std::size_t DecodeUtf8Field(std::string_view bytes, wchar_t *out);
+
+  // At least one data line after the type line: only then does a load touch the grid.
+  bool HasData() const { return lines_ >= 2; }
+  std::size_t RecordCount() const { return HasData() ? lines_ - 1 : 0; }
+  // Lines after the trailing blank lines are dropped (the type line included).
+  std::size_t LineCount() const { return lines_; }
+
+  // The value classes of the first columnCount columns, by the type line.
+  std::vector<ValueClass> ColumnClasses(std::size_t columnCount, bool parseDates) const;
+  // Converts every data line and hands the values to sink: record r is line r + 2. Text values are
+  // views that live only for the call.
+  void WriteValues(std::size_t columnCount, bool parseDates, LoadSink &sink) const;
+
+ private:
+  std::wstring_view wide_;
+  std::string_view bytes_;
+  FieldDecoder decoder_;
+  bool isBytes_ = false;
+  std::size_t lines_ = 0;
+};
+
+}  // namespace core::loading
