@@ -177,4 +177,4 @@ BENCHMARK(BM_Part_CountLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Loader_TypedColumns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Loader_WideText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Loader_VariantCells)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_MAIN();
+// main() comes from BENCHMARK_MAIN in DataControllerBench.cpp: one per program.
