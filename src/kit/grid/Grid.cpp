@@ -28,15 +28,16 @@ LRESULT CALLBACK GridProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT CALLBACK SiteProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (TcxGrid *grid = TcxGrid::FromHandle(hwnd)) return grid->SiteMessage(msg, wp, lp);
+  if (TcxGrid *grid = TcxGrid::FromHandle(hwnd))
+    if (grid->Site().Handle() == hwnd) return grid->Site().Message(msg, wp, lp);
   return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 void RegisterClasses() {
-  static bool done = false;
-  if (done) return;
   HINSTANCE inst = Module();
   WNDCLASSEXW wc{};
+  if (GetClassInfoExW(inst, kSiteClass, &wc)) return;
+  wc = WNDCLASSEXW{};
   wc.cbSize = sizeof wc;
   wc.style = CS_DBLCLKS;
   wc.hInstance = inst;
@@ -50,16 +51,6 @@ void RegisterClasses() {
   wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
   RegisterClassExW(&wc);
   RegisteredClass(kSiteClass);
-  done = true;
-}
-
-bool IsIdentifier(const std::wstring &s) {
-  if (s.empty()) return true;
-  auto letter = [](wchar_t c) { return c == L'_' || std::iswalpha(c) || IsCharAlphaW(c); };
-  if (!letter(s[0])) return false;
-  for (wchar_t c : s)
-    if (!letter(c) && !(c >= L'0' && c <= L'9')) return false;
-  return true;
 }
 
 }  // namespace
@@ -69,7 +60,7 @@ TcxGrid::TcxGrid() = default;
 TcxGrid::~TcxGrid() { DestroyWindows(); }
 
 void TcxGrid::SetName(const std::wstring &name) {
-  if (!IsIdentifier(name)) throw core::Exception(L"'" + name + L"' is not a valid component name");
+  if (!IsValidIdentifier(name)) throw core::Exception(L"'" + name + L"' is not a valid component name");
   name_ = name;
 }
 
@@ -95,18 +86,22 @@ void TcxGrid::CreateWindows() {
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   RECT rc;
   GetClientRect(hwnd_, &rc);
-  site_ = CreateWindowExW(0, kSiteClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL, 0, 0,
-                          rc.right, rc.bottom, hwnd_, nullptr, Module(), nullptr);
-  if (site_) SetWindowLongPtrW(site_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  siteHwnd_ = CreateWindowExW(0, kSiteClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL, 0,
+                              0, rc.right, rc.bottom, hwnd_, nullptr, Module(), nullptr);
+  if (siteHwnd_) {
+    SetWindowLongPtrW(siteHwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    site_.Attach(siteHwnd_);
+  }
 }
 
 void TcxGrid::DestroyWindows() {
   if (hwnd_) {
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-    if (site_) SetWindowLongPtrW(site_, GWLP_USERDATA, 0);
+    if (siteHwnd_) SetWindowLongPtrW(siteHwnd_, GWLP_USERDATA, 0);
+    site_.Attach(nullptr);
     DestroyWindow(hwnd_);
   }
-  hwnd_ = site_ = nullptr;
+  hwnd_ = siteHwnd_ = nullptr;
 }
 
 void TcxGrid::SetVisible(bool v) {
@@ -149,29 +144,6 @@ TcxGrid *TcxGrid::FromHandle(HWND hwnd) {
   if (!GetClassNameW(hwnd, cls, 32)) return nullptr;
   if (lstrcmpW(cls, kGridClass) != 0 && lstrcmpW(cls, kSiteClass) != 0) return nullptr;
   return reinterpret_cast<TcxGrid *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-}
-
-LRESULT TcxGrid::SiteMessage(UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(site_, &ps);
-      FillRect(dc, &ps.rcPaint, GetSysColorBrush(COLOR_WINDOW));
-      EndPaint(site_, &ps);
-      return 0;
-    }
-    case WM_CONTEXTMENU: {
-      if (OnContextPopup) {
-        POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-        ScreenToClient(hwnd_, &pt);
-        bool handled = false;
-        OnContextPopup(this, pt, handled);
-        if (handled) return 0;
-      }
-      break;
-    }
-  }
-  return DefWindowProcW(site_, msg, wp, lp);
 }
 
 }  // namespace kit

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/grid/GridSite.h"
 #include "kit/grid/TableView.h"
 
 namespace kit {
@@ -62,7 +63,7 @@ class TcxGrid {
 
   // The grid window ("TcxGrid") and its site ("TcxGridSite"); null while not parented.
   HWND Handle() const { return hwnd_; }
-  HWND SiteHandle() const { return site_; }
+  HWND SiteHandle() const { return siteHwnd_; }
 
   // Right-click on the grid: the control that received it, the mouse position in its client
   // coordinates, and Handled (true keeps any default menu away).
@@ -71,18 +72,19 @@ class TcxGrid {
   // The grid whose window (or site) is hwnd, or null.
   static TcxGrid *FromHandle(HWND hwnd);
 
-  // Internal: the site window's procedure.
-  LRESULT SiteMessage(UINT msg, WPARAM wp, LPARAM lp);
+  // The painting and input of the site window.
+  GridSite &Site() { return site_; }
 
  private:
   std::wstring name_;
   HWND parent_ = nullptr;
   HWND hwnd_ = nullptr;
-  HWND site_ = nullptr;
+  HWND siteHwnd_ = nullptr;
   bool visible_ = true;
   int left_ = 0, top_ = 0, width_ = 100, height_ = 100;
   std::vector<std::unique_ptr<TcxGridTableView>> views_;
   std::vector<std::unique_ptr<TcxStyle>> styles_;
+  GridSite site_{*this};  // declared after the views: it goes first
 
   void CreateWindows();
   void DestroyWindows();

@@ -1,38 +1,57 @@
-// TcxGridTableView: the table view a grid level shows: columns over the data controller's items,
-// its options, styles and events.
+// TcxGridTableView: the table view a grid level shows: columns over the items of its data controller,
+// its options, styles and events, and its controller (what the user has open: column chooser,
+// filter drop-down, in-place editor).
 #pragma once
 #include <windows.h>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/data/DataController.h"
+#include "kit/Color.h"
+#include "kit/grid/Canvas.h"
+#include "kit/grid/Column.h"
+#include "kit/grid/ViewInfo.h"
+
 namespace kit {
 
 class TcxGrid;
 class TcxGridTableView;
-class TcxGridColumn;
+class GridSite;
+class TcxGridCustomizationForm;
 
-using TColor = std::int32_t;  // blue-green-red, as COLORREF
-constexpr TColor clNone = 0x1FFFFFFF;
-constexpr TColor clDefault = 0x20000000;
+using core::TcxSummaryKind;
+using core::skNone;
+using core::skSum;
+using core::skMin;
+using core::skMax;
+using core::skCount;
+using core::skAverage;
+using core::TcxSummaryPosition;
+using core::spGroup;
+using core::spFooter;
+using core::TcxDataSummaryItem;
 
 struct TcxStyle {
   TColor Color = clDefault;      // background
   TColor TextColor = clDefault;  // text colour
+  std::wstring FontName;         // empty: the view's font face
   int FontSize = 0;              // points; 0 = the view's font size
   bool Bold = false;
 };
 
 enum TcxGridGroupSummaryLayout { gslStandard, gslAlignWithColumns, gslAlignWithColumnsAndDistribute };
+enum TcxGridGroupFootersMode { gfInvisible, gfVisibleWhenExpanded, gfAlwaysVisible };
 
 struct TcxGridTableOptionsView {
   TcxGridGroupSummaryLayout GroupSummaryLayout = gslStandard;
   bool Footer = false;
   bool GroupByBox = true;
-  int GroupFooters = 0;  // gfInvisible
+  TcxGridGroupFootersMode GroupFooters = gfInvisible;
+  bool Header = true;
+  bool NewItemRow = false;  // kept for the stored layout; an empty entry row is never shown
 };
 
 struct TcxGridTableOptionsSelection {
@@ -47,32 +66,155 @@ struct TcxGridTableOptionsData {
   bool Editing = true;
 };
 
+struct TcxGridTableOptionsCustomize {
+  bool ColumnFiltering = true;  // no filter drop-down exists; kept for completeness
+  bool ColumnGrouping = true;   // headers may be dragged to the group-by box
+  bool ColumnHiding = false;    // headers may be dragged off to hide their columns
+  bool ColumnHidingOnGrouping = true;  // grouping by a column hides it until it is ungrouped
+  bool ColumnHorzSizing = true;
+  bool ColumnMoving = true;
+  bool ColumnSorting = true;
+  bool ColumnsQuickCustomization = false;  // the column chooser button left of the headers
+  bool ColumnsQuickCustomizationSorted = false;  // the chooser lists columns by caption
+};
+
 struct TcxGridTableViewStyles {
-  TcxStyle *Group = nullptr;  // not owned
+  TcxStyle *Content = nullptr;  // not owned
+  TcxStyle *Group = nullptr;
   TcxStyle *Header = nullptr;
   TcxStyle *Footer = nullptr;
 };
 
+// The filter drop-down of a column. This grid offers none, so the controller never has one.
+class TcxGridFilterPopup {
+ public:
+  void CloseUp() {}
+};
+
+// The in-place editor's controller. The grid never edits while OptionsData.Editing is false, and it
+// has no in-place editors at all, so it never is editing.
+class TcxGridEditingController {
+ public:
+  bool IsEditing() const { return false; }
+  void HideEdit(bool accept) {}
+};
+
+class TcxGridTableController {
+ public:
+  explicit TcxGridTableController(TcxGridTableView &view) : view_(view) {}
+  // The open filter drop-down, or null (always null: the grid has no filter drop-down).
+  TcxGridFilterPopup *FilterPopup() const { return nullptr; }
+  // Whether the column chooser (customization form) is open; setting false closes it.
+  bool Customization() const;
+  void SetCustomization(bool open);
+  TcxGridEditingController *EditingController() { return &editing_; }
+
+  // The first row shown at the top, and the focused row (-1: none).
+  int TopRowIndex() const { return topRow_; }
+  void SetTopRowIndex(int row);
+  int FocusedRowIndex() const;
+  void SetFocusedRowIndex(int row);  // scrolls it into view; raises OnFocusedRecordChanged
+  int LeftPos() const { return leftPos_; }  // horizontal scroll offset in pixels
+  void SetLeftPos(int pos);
+  void MakeFocusedRowVisible();
+
+ private:
+  friend class GridSite;
+  TcxGridTableView &view_;
+  TcxGridEditingController editing_;
+  int topRow_ = 0;
+  int leftPos_ = 0;
+};
+
 class TcxGridTableView {
  public:
-  explicit TcxGridTableView(TcxGrid *grid) : grid_(grid) {}
+  explicit TcxGridTableView(TcxGrid *grid);
+  ~TcxGridTableView();
+  TcxGridTableView(const TcxGridTableView &) = delete;
+  TcxGridTableView &operator=(const TcxGridTableView &) = delete;
+
   TcxGrid *Control() const { return grid_; }
+
+  // The view's data. The view keeps OnChanged and OnFocusedRecordChanged of it for itself.
+  core::DataController DataController;
+  TcxGridTableController Controller{*this};
+
+  // --- columns ----------------------------------------------------------------------------------
+  // A new column at the end, with a new data controller item (text values).
+  TcxGridColumn *CreateColumn();
+  int ColumnCount() const { return static_cast<int>(columns_.size()); }
+  TcxGridColumn *Columns(int index) const;  // by position; null outside 0..ColumnCount-1
+  // The column that shows the item, or null.
+  TcxGridColumn *ColumnOfItem(int itemIndex) const;
+  int VisibleColumnCount() const;
+  // Columns whose Name matches exactly; null when none.
+  TcxGridColumn *FindColumnByName(const std::wstring &name) const;
 
   TcxGridTableOptionsView OptionsView;
   TcxGridTableOptionsSelection OptionsSelection;
   TcxGridTableOptionsData OptionsData;
+  TcxGridTableOptionsCustomize OptionsCustomize;
   TcxGridTableViewStyles Styles;
 
-  // Events (see the event structures as the view grows).
-  std::function<void(TcxGridTableView *sender, TcxGridColumn *column)> OnColumnHeaderClick;
-  std::function<void()> OnCustomDrawCell;
-  std::function<void()> OnCustomDrawFooterCell;
-  std::function<void()> OnCustomDrawGroupSummaryCell;
-  std::function<void()> OnCellDblClick;
-  std::function<void()> OnFocusedRecordChanged;
+  // The view's font (Styles override its face, size and weight).
+  std::wstring FontName = L"Tahoma";
+  int FontSize = 8;
+
+  // --- layout store --------------------------------------------------------------------------------
+  // Writes the view's layout to an INI file under the given view name (the file's other sections
+  // stay) and reads it back; restoring changes only the columns that exist.
+  void StoreToIniFile(const std::wstring &fileName, const std::wstring &viewName);
+  void RestoreFromIniFile(const std::wstring &fileName, const std::wstring &viewName);
+
+  // --- events ------------------------------------------------------------------------------------
+  // Raised on every click on a column header, after the grid sorted by it (Ctrl held: no sorting).
+  std::function<void(TcxGridTableView *Sender, TcxGridColumn *AColumn)> OnColumnHeaderClick;
+  // Raised for every data cell painted; a handler changes the canvas (or paints and sets ADone).
+  std::function<void(TcxGridTableView *Sender, TcxCanvas *ACanvas, TcxGridTableDataCellViewInfo *AViewInfo,
+                     bool &ADone)>
+      OnCustomDrawCell;
+  // Raised for every footer and group footer cell painted.
+  std::function<void(TcxGridTableView *Sender, TcxCanvas *ACanvas, TcxGridFooterCellViewInfo *AViewInfo,
+                     bool &ADone)>
+      OnCustomDrawFooterCell;
+  // Raised for every group summary painted under its column in a group row.
+  std::function<void(TcxGridTableView *Sender, TcxCanvas *ACanvas, TcxGridGroupRow *ARow, TcxGridColumn *AColumn,
+                     TcxDataSummaryItem *ASummaryItem, TcxGridGroupSummaryCellViewInfo *AViewInfo, bool &ADone)>
+      OnCustomDrawGroupSummaryCell;
+  // Raised on a double-click on a data cell; AHandled := true keeps the grid from its own handling.
+  std::function<void(TcxGridTableView *Sender, TcxGridTableDataCellViewInfo *ACellViewInfo, TMouseButton AButton,
+                     TShiftState AShift, bool &AHandled)>
+      OnCellDblClick;
+  // Raised after the focused row changed (records are null when there was none / is none).
+  std::function<void(TcxGridTableView *Sender, TcxCustomGridRecord *APrevFocusedRecord,
+                     TcxCustomGridRecord *AFocusedRecord, bool ANewItemRecordFocusingChanged)>
+      OnFocusedRecordChanged;
+
+  // --- view information -----------------------------------------------------------------------------
+  // The current layout (headers); brought up to date before every custom-draw event.
+  const TcxGridTableViewInfo &ViewInfo() const { return viewInfo_; }
+  // The record (row) shown at a row index, or an empty record with Index -1.
+  TcxCustomGridRecord RecordOfRow(int rowIndex);
+  // The text a cell shows for a value of the column.
+  std::wstring DisplayText(const TcxGridColumn &column, const core::Variant &value) const;
+
+  // Repaints (and lays out again) the grid showing this view.
+  void Changed();
+  // Paints the view into dc as it would appear in a window of the given client size.
+  void PaintTo(HDC dc, int width, int height);
 
  private:
+  friend class TcxGridColumn;
+  friend class TcxGridTableController;
+  friend class GridSite;
   TcxGrid *grid_;
+  std::vector<std::unique_ptr<TcxGridColumn>> columns_;  // in display order
+  std::vector<TcxGridColumn *> byItem_;                  // by item index
+  TcxGridTableViewInfo viewInfo_;
+  std::unique_ptr<TcxGridCustomizationForm> customization_;
+  int lastFocusedRecord_ = -1;
+  void MoveColumn(TcxGridColumn *column, int index);
+  void FocusChanged(int previousRecord, int newRecord);
 };
 
 }  // namespace kit
