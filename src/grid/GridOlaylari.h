@@ -10,11 +10,17 @@ class TGridEvents {
   // Grid events.
   void ColumnHeaderClick(kit::TcxGridTableView *sender, kit::TcxGridColumn *column);
   void ContextPopup(void *sender, POINT mousePos, bool &handled);
-  void CustomDrawCell();
-  void CustomDrawFooterCell();
-  void CustomDrawGroupSummaryCell();
-  void CellDblClick();
-  void FocusedRecordChanged();
+  void CustomDrawCell(kit::TcxGridTableView *sender, kit::TcxCanvas *aCanvas,
+                      kit::TcxGridTableDataCellViewInfo *aViewInfo, bool &aDone);
+  void CustomDrawFooterCell(kit::TcxGridTableView *sender, kit::TcxCanvas *aCanvas,
+                            kit::TcxGridFooterCellViewInfo *aViewInfo, bool &aDone);
+  void CustomDrawGroupSummaryCell(kit::TcxGridTableView *sender, kit::TcxCanvas *aCanvas, kit::TcxGridGroupRow *aRow,
+                                  kit::TcxGridColumn *aColumn, kit::TcxDataSummaryItem *aSummaryItem,
+                                  kit::TcxGridGroupSummaryCellViewInfo *aViewInfo, bool &aDone);
+  void CellDblClick(kit::TcxGridTableView *sender, kit::TcxGridTableDataCellViewInfo *aCellViewInfo,
+                    kit::TMouseButton aButton, kit::TShiftState aShift, bool &aHandled);
+  void FocusedRecordChanged(kit::TcxGridTableView *sender, kit::TcxCustomGridRecord *aPrevFocusedRecord,
+                            kit::TcxCustomGridRecord *aFocusedRecord, bool aNewItemRecordFocusingChanged);
 };
 
 // The process-wide handler object, or null.

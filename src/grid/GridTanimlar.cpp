@@ -43,13 +43,30 @@ void OlaylariBagla(TcxGrid *grid, kit::TcxGridTableView *view, TGridEvents *olay
     view->OnColumnHeaderClick = [olaylar](kit::TcxGridTableView *s, kit::TcxGridColumn *c) {
       olaylar->ColumnHeaderClick(s, c);
     };
-    view->OnCustomDrawCell = [olaylar] { olaylar->CustomDrawCell(); };
-    view->OnCustomDrawFooterCell = [olaylar] { olaylar->CustomDrawFooterCell(); };
+    view->OnCustomDrawCell = [olaylar](kit::TcxGridTableView *s, kit::TcxCanvas *c,
+                                       kit::TcxGridTableDataCellViewInfo *v, bool &d) {
+      olaylar->CustomDrawCell(s, c, v, d);
+    };
+    view->OnCustomDrawFooterCell = [olaylar](kit::TcxGridTableView *s, kit::TcxCanvas *c,
+                                             kit::TcxGridFooterCellViewInfo *v, bool &d) {
+      olaylar->CustomDrawFooterCell(s, c, v, d);
+    };
     grid->OnContextPopup = [olaylar](void *s, POINT p, bool &h) { olaylar->ContextPopup(s, p, h); };
   } else {
-    view->OnCustomDrawGroupSummaryCell = [olaylar] { olaylar->CustomDrawGroupSummaryCell(); };
-    view->OnCellDblClick = [olaylar] { olaylar->CellDblClick(); };
-    view->OnFocusedRecordChanged = [olaylar] { olaylar->FocusedRecordChanged(); };
+    view->OnCustomDrawGroupSummaryCell = [olaylar](kit::TcxGridTableView *s, kit::TcxCanvas *c,
+                                                   kit::TcxGridGroupRow *r, kit::TcxGridColumn *col,
+                                                   kit::TcxDataSummaryItem *i,
+                                                   kit::TcxGridGroupSummaryCellViewInfo *v, bool &d) {
+      olaylar->CustomDrawGroupSummaryCell(s, c, r, col, i, v, d);
+    };
+    view->OnCellDblClick = [olaylar](kit::TcxGridTableView *s, kit::TcxGridTableDataCellViewInfo *v,
+                                     kit::TMouseButton b, kit::TShiftState sh, bool &h) {
+      olaylar->CellDblClick(s, v, b, sh, h);
+    };
+    view->OnFocusedRecordChanged = [olaylar](kit::TcxGridTableView *s, kit::TcxCustomGridRecord *p,
+                                             kit::TcxCustomGridRecord *f, bool n) {
+      olaylar->FocusedRecordChanged(s, p, f, n);
+    };
   }
 }
 

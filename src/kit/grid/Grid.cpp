@@ -86,7 +86,7 @@ void TcxGrid::CreateWindows() {
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   RECT rc;
   GetClientRect(hwnd_, &rc);
-  siteHwnd_ = CreateWindowExW(0, kSiteClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL, 0,
+  siteHwnd_ = CreateWindowExW(0, kSiteClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0,
                               0, rc.right, rc.bottom, hwnd_, nullptr, Module(), nullptr);
   if (siteHwnd_) {
     SetWindowLongPtrW(siteHwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

@@ -82,9 +82,9 @@ class TcxGrid {
   HWND siteHwnd_ = nullptr;
   bool visible_ = true;
   int left_ = 0, top_ = 0, width_ = 100, height_ = 100;
+  GridSite site_{*this};  // declared before the views: it outlives them
   std::vector<std::unique_ptr<TcxGridTableView>> views_;
   std::vector<std::unique_ptr<TcxStyle>> styles_;
-  GridSite site_{*this};  // declared after the views: it goes first
 
   void CreateWindows();
   void DestroyWindows();

@@ -118,18 +118,18 @@ void GridSite::OnMouseMove(POINT pt) {
   if (!view || drag_.Kind == DragKind::None) return;
   drag_.Now = pt;
   const int dx = GetSystemMetrics(SM_CXDRAG), dy = GetSystemMetrics(SM_CYDRAG);
-  bool far = std::abs(pt.x - drag_.Start.x) > dx || std::abs(pt.y - drag_.Start.y) > dy;
+  bool moved = std::abs(pt.x - drag_.Start.x) > dx || std::abs(pt.y - drag_.Start.y) > dy;
   switch (drag_.Kind) {
     case DragKind::PressHeader: {
       const auto &o = view->OptionsCustomize;
-      if (far && (o.ColumnMoving || o.ColumnGrouping || o.ColumnHiding)) {
+      if (moved && (o.ColumnMoving || o.ColumnGrouping || o.ColumnHiding)) {
         drag_.Kind = DragKind::MoveHeader;
         Invalidate();
       }
       break;
     }
     case DragKind::PressGroupButton:
-      if (far) {
+      if (moved) {
         drag_.Kind = DragKind::MoveGroupButton;
         Invalidate();
       }
@@ -217,7 +217,6 @@ void GridSite::DropHeader(POINT pt) {
   if (!view || !column) return;
   const GridLayout &l = Layout();
   const auto &o = view->OptionsCustomize;
-  core::DataController &data = view->DataController;
   bool inBox = l.HasGroupByBox && PtInRect(&l.GroupByBox, pt);
   bool inHeader = l.HasHeader && pt.y >= l.Header.top - l.HeaderHeight && pt.y < l.Header.bottom + l.HeaderHeight &&
                   pt.x >= 0 && pt.x < l.Width && !inBox;
