@@ -20,15 +20,15 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 void RegisterFormClass() {
   WNDCLASSEXW wc{};
-  if (GetClassInfoExW(Module(), TcxGridCustomizationForm::ClassName, &wc)) return;
+  if (GetClassInfoExW(Module(), TcxGridCustomizationForm::WindowClass, &wc)) return;
   wc.cbSize = sizeof wc;
   wc.style = CS_DBLCLKS;
   wc.hInstance = Module();
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   wc.lpfnWndProc = FormProc;
-  wc.lpszClassName = TcxGridCustomizationForm::ClassName;
-  if (RegisterClassExW(&wc)) RegisteredClass(TcxGridCustomizationForm::ClassName);
+  wc.lpszClassName = TcxGridCustomizationForm::WindowClass;
+  if (RegisterClassExW(&wc)) RegisteredClass(TcxGridCustomizationForm::WindowClass);
 }
 
 constexpr int kListId = 1;
@@ -43,12 +43,13 @@ TcxGridCustomizationForm::TcxGridCustomizationForm(TcxGridTableView &view) : vie
   RECT at{0, 0, 0, 0};
   if (site) GetWindowRect(site, &at);
   int w = MulDiv(180, dpi, 96), h = MulDiv(240, dpi, 96);
-  hwnd_.reset(CreateWindowExW(WS_EX_TOOLWINDOW, ClassName, Localize(L"sColumnChooser", L"Customize").c_str(),
+  hwnd_.reset(CreateWindowExW(WS_EX_TOOLWINDOW, WindowClass, Localize(L"sColumnChooser", L"Customize").c_str(),
                               WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN,
                               std::max<LONG>(at.right - w - 8, at.left), at.top + MulDiv(60, dpi, 96), w, h, owner,
                               nullptr, Module(), nullptr));
   if (!hwnd_) return;
   SetWindowLongPtrW(hwnd_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  Screen().AddForm(this);
   RECT rc;
   GetClientRect(hwnd_.get(), &rc);
   list_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
@@ -61,6 +62,7 @@ TcxGridCustomizationForm::TcxGridCustomizationForm(TcxGridTableView &view) : vie
 }
 
 TcxGridCustomizationForm::~TcxGridCustomizationForm() {
+  Screen().RemoveForm(this);
   if (hwnd_) SetWindowLongPtrW(hwnd_.get(), GWLP_USERDATA, 0);
 }
 
@@ -95,7 +97,7 @@ void TcxGridCustomizationForm::ShowEntry(int i) {
 }
 
 bool TcxGridCustomizationForm::Contains(POINT screen) const {
-  if (!Visible()) return false;
+  if (!Showing()) return false;
   RECT r;
   GetWindowRect(hwnd_.get(), &r);
   return PtInRect(&r, screen) != FALSE;

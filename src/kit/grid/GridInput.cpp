@@ -58,7 +58,8 @@ void Ungroup(TcxGridTableView &view, TcxGridColumn *column) {
 void GridSite::OnButtonDown(POINT pt, WPARAM keys, bool doubleClick) {
   TcxGridTableView *view = View();
   if (!view) return;
-  if (hwnd_ && GetFocus() != hwnd_) SetFocus(hwnd_);
+  // The site does not take the keyboard focus itself: the library's mouse hook gives it to a clicked
+  // grid window while the hook is installed.
   HitInfo hit = HitTest(Layout(), pt);
   switch (hit.Kind) {
     case HitKind::ChooserButton:
@@ -252,7 +253,6 @@ void GridSite::DropHeader(POINT pt) {
 }
 
 void GridSite::OnRightButtonDown(POINT pt) {
-  if (hwnd_ && GetFocus() != hwnd_) SetFocus(hwnd_);
   HitInfo hit = HitTest(Layout(), pt);
   if (hit.Row >= 0 && hit.Kind != HitKind::GroupFooterRow) FocusRow(hit.Row);
 }

@@ -108,7 +108,7 @@ void TcxGridTableView::FocusChanged(int previousRecord, int) {
 void TcxGridTableView::StoreToIniFile(const std::wstring &, const std::wstring &) {}
 void TcxGridTableView::RestoreFromIniFile(const std::wstring &, const std::wstring &) {}
 
-bool TcxGridTableController::Customization() const { return view_.customization_ && view_.customization_->Visible(); }
+bool TcxGridTableController::Customization() const { return view_.customization_ && view_.customization_->Showing(); }
 
 void TcxGridTableController::SetCustomization(bool open) {
   if (open == Customization()) return;

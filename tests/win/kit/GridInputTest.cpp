@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GridFixture.h"
+#include "kit/Screen.h"
 
 namespace gridtest {
 namespace {
@@ -277,7 +278,7 @@ TEST_F(GridInput, ColumnChooserListsHiddenColumnsAndTheControllerClosesIt) {
   ASSERT_FALSE(IsRectEmpty(&b));
   Click(POINT{(b.left + b.right) / 2, (b.top + b.bottom) / 2});
   ASSERT_TRUE(ctl.Customization());
-  HWND form = FindWindowW(L"TcxGridCustomizationForm", nullptr);
+  HWND form = FindWindowW(L"TcxGridTableCustomizationForm", nullptr);
   ASSERT_NE(form, nullptr);
 
   // Dragging a header off the header row hides its column; the chooser lists it.
@@ -295,9 +296,50 @@ TEST_F(GridInput, ColumnChooserListsHiddenColumnsAndTheControllerClosesIt) {
   EXPECT_TRUE(city->Visible());
   EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 0);
 
-  ctl.SetCustomization(false);  // what the mouse hook does on a right-click elsewhere
+  // The form is on the kit's screen object; hiding it there (as a click elsewhere does) ends the
+  // customization, and switching it off destroys the form.
+  kit::TScreenForm *listed = nullptr;
+  for (int i = 0; i < kit::Screen().CustomFormCount(); ++i)
+    if (kit::Screen().CustomForms(i)->Handle() == form) listed = kit::Screen().CustomForms(i);
+  ASSERT_NE(listed, nullptr);
+  EXPECT_NE(std::wstring(listed->ClassName()).find(L"Customization"), std::wstring::npos);
+  listed->Hide();
+  EXPECT_FALSE(ctl.Customization());
+  ctl.SetCustomization(true);
+  EXPECT_TRUE(ctl.Customization());
+  form = FindWindowW(L"TcxGridTableCustomizationForm", nullptr);
+  ctl.SetCustomization(false);
   EXPECT_FALSE(ctl.Customization());
   EXPECT_FALSE(IsWindow(form));
+  EXPECT_EQ(kit::Screen().CustomFormCount(), 0);
+}
+
+TEST_F(GridInput, HeaderMenuCommandsSortGroupExpandAndOpenTheChooser) {
+  kit::GridSite &site = grid->Site();
+  auto &dc = view->DataController;
+  site.ExecuteHeaderCommand(kit::GridSite::hcSortDescending, amount);
+  EXPECT_EQ(amount->SortOrder(), kit::soDescending);
+  site.ExecuteHeaderCommand(kit::GridSite::hcSortAscending, city);
+  EXPECT_EQ(city->SortOrder(), kit::soAscending);
+  EXPECT_EQ(amount->SortOrder(), kit::soNone);  // one sort column at a time from the menu
+
+  site.ExecuteHeaderCommand(kit::GridSite::hcGroupByColumn, city);
+  EXPECT_EQ(city->GroupIndex(), 0);
+  EXPECT_FALSE(city->Visible());
+  EXPECT_EQ(dc.RowCount(), 4);
+  site.ExecuteHeaderCommand(kit::GridSite::hcFullExpand, nullptr);
+  EXPECT_EQ(dc.RowCount(), 4 + 50);
+  site.ExecuteHeaderCommand(kit::GridSite::hcFullCollapse, nullptr);
+  EXPECT_EQ(dc.RowCount(), 4);
+  site.ExecuteHeaderCommand(kit::GridSite::hcRemoveFromGrouping, city);
+  EXPECT_EQ(city->GroupIndex(), -1);
+  EXPECT_TRUE(city->Visible());
+  EXPECT_EQ(dc.RowCount(), 50);
+
+  site.ExecuteHeaderCommand(kit::GridSite::hcColumnChooser, nullptr);
+  EXPECT_TRUE(view->Controller.Customization());
+  site.ExecuteHeaderCommand(kit::GridSite::hcColumnChooser, nullptr);
+  EXPECT_FALSE(view->Controller.Customization());
 }
 
 }  // namespace
