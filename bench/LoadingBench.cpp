@@ -29,15 +29,14 @@ wchar_t Cp1254(unsigned char b) {
   }
 }
 
-// Table-driven, as the system's conversion is.
-std::size_t DecodeField(std::string_view bytes, wchar_t *out) {
-  static const auto table = [] {
+// What the host does for a single-byte ANSI code page: the 256 characters once, then a table.
+const core::loading::FieldDecoder &Decoder() {
+  static const core::loading::FieldDecoder decoder = [] {
     std::array<wchar_t, 256> t{};
     for (unsigned b = 0; b < 256; ++b) t[b] = Cp1254(static_cast<unsigned char>(b));
-    return t;
+    return core::loading::SingleByteDecoder(t);
   }();
-  for (std::size_t i = 0; i < bytes.size(); ++i) out[i] = table[static_cast<unsigned char>(bytes[i])];
-  return bytes.size();
+  return decoder;
 }
 
 const std::string &SampleBytes() {
@@ -130,7 +129,7 @@ template <class Sink>
 void Load(benchmark::State &state, Sink &sink) {
   const std::string &bytes = SampleBytes();
   for (auto _ : state) {
-    const core::loading::GridText grid(bytes, &DecodeField);
+    const core::loading::GridText grid(bytes, Decoder());
     grid.WriteValues(kColumns, true, sink);
     benchmark::DoNotOptimize(grid.RecordCount());
   }
@@ -150,7 +149,7 @@ void BM_Loader_VariantCells(benchmark::State &state) {
 
 // The line count alone (the first of the loader's two passes).
 void BM_Part_CountLines(benchmark::State &state) {
-  for (auto _ : state) benchmark::DoNotOptimize(core::loading::GridText(SampleBytes(), &DecodeField).RecordCount());
+  for (auto _ : state) benchmark::DoNotOptimize(core::loading::GridText(SampleBytes(), Decoder()).RecordCount());
   SetCounters(state);
 }
 
@@ -159,7 +158,7 @@ void BM_Loader_WideText(benchmark::State &state) {
   static ColumnSink sink;
   static const std::wstring wide = [] {
     std::wstring w(SampleBytes().size(), L'\0');
-    DecodeField(SampleBytes(), w.data());
+    Decoder()(SampleBytes(), w.data());
     return w;
   }();
   sink.Reset();

@@ -94,15 +94,15 @@ struct TextWriter {
     // The buffer only grows, so a field costs no clearing or filling.
     if (buffer.size() < field.size()) buffer.resize(field.size());
     wchar_t *out = buffer.data();
-    for (std::size_t i = 0; i < field.size(); ++i) {
-      const unsigned char b = static_cast<unsigned char>(field[i]);
-      if (b & 0x80) {
-        const std::size_t n = *decoder ? (*decoder)(field, out) : GridText::DecodeUtf8Field(field, out);
-        sink.SetText(r, j, std::wstring_view(out, std::min(n, field.size())));
-        return;
-      }
-      out[i] = static_cast<wchar_t>(b);
+    // Two simple loops that the compiler vectorises: is it ASCII, then widen it.
+    unsigned char any = 0;
+    for (char c : field) any |= static_cast<unsigned char>(c);
+    if (any & 0x80) {
+      const std::size_t n = *decoder ? (*decoder)(field, out) : GridText::DecodeUtf8Field(field, out);
+      sink.SetText(r, j, std::wstring_view(out, std::min(n, field.size())));
+      return;
     }
+    for (std::size_t i = 0; i < field.size(); ++i) out[i] = static_cast<wchar_t>(static_cast<unsigned char>(field[i]));
     sink.SetText(r, j, std::wstring_view(out, field.size()));
   }
 };
@@ -147,7 +147,11 @@ void Write(View<Ch> text, std::size_t lines, const std::vector<ValueClass> &clas
       const bool last = tab == line.size();
       const View<Ch> field = text::TrimView(line.substr(start, tab - start));
       switch (classes[j]) {
-        case ValueClass::Integer: sink.SetInteger(r, j, text::StrToIntDef(field, 0)); break;
+        case ValueClass::Integer: {
+          std::int32_t v = 0;
+          sink.SetInteger(r, j, text::TryStrToIntOf(field, v) ? v : 0);
+          break;
+        }
         case ValueClass::Decimal: sink.SetDecimal(r, j, text::DecimalRule(field)); break;
         case ValueClass::DateTime: {
           double d = 0;
@@ -177,6 +181,15 @@ ValueClass ClassOfCode(std::int32_t code, bool parseDates) {
     case 36: return parseDates ? ValueClass::DateTime : ValueClass::Text;
     default: return ValueClass::Text;
   }
+}
+
+FieldDecoder SingleByteDecoder(const std::array<wchar_t, 256> &table) {
+  auto shared = std::make_shared<const std::array<wchar_t, 256>>(table);
+  return [shared](std::string_view bytes, wchar_t *out) {
+    const std::array<wchar_t, 256> &t = *shared;
+    for (std::size_t i = 0; i < bytes.size(); ++i) out[i] = t[static_cast<unsigned char>(bytes[i])];
+    return bytes.size();
+  };
 }
 
 GridText::GridText(std::wstring_view text) : wide_(text), lines_(CountLines(text)) {}

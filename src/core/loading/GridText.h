@@ -12,7 +12,9 @@
 //    A type code is read by the integer conversion without trimming; a code that is empty, no number or
 //    missing (the type line has fewer fields) counts as 1.
 #pragma once
+#include <array>
 #include <cstddef>
+#include <memory>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -44,6 +46,11 @@ class LoadSink {
 // number of characters written. Only fields with a byte above 127 reach it: ASCII is the same in every
 // code page. On Windows: MultiByteToWideChar(CP_ACP, 0, bytes, n, out, n).
 using FieldDecoder = std::function<std::size_t(std::string_view bytes, wchar_t *out)>;
+
+// The decoder of a single-byte code page (1254 and the other ANSI code pages of Europe) from its 256
+// characters, found once per load (one MultiByteToWideChar call over the bytes 0..255): a table look-up
+// per byte instead of a system call per field.
+FieldDecoder SingleByteDecoder(const std::array<wchar_t, 256> &table);
 
 // A grid data text, read in two passes: the constructor counts the lines (after dropping trailing blank
 // lines), WriteValues converts them. It keeps a view of the text, which must outlive it.

@@ -9,60 +9,7 @@ namespace {
 
 // Every routine works on wide text and, for the loader, on 8-bit text in an ANSI code page or UTF-8:
 // digits, signs, separators and blanks are the same ASCII codes in all of them.
-template <class Ch>
-unsigned Code(Ch c) {
-  return static_cast<std::make_unsigned_t<Ch>>(c);
-}
-
-template <class Ch>
-int HexDigit(Ch ch) {
-  const unsigned c = Code(ch);
-  if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
-  if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
-  if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
-  return -1;
-}
-
-template <class Ch>
-bool StrToIntImpl(std::basic_string_view<Ch> s, std::int32_t &out) {
-  std::size_t i = 0;
-  const std::size_t n = s.size();
-  while (i < n && Code(s[i]) == ' ') ++i;
-  bool negative = false;
-  if (i < n && (Code(s[i]) == '+' || Code(s[i]) == '-')) negative = Code(s[i++]) == '-';
-  if (i >= n) return false;
-  bool hex = false;
-  if (Code(s[i]) == '$' || Code(s[i]) == 'x' || Code(s[i]) == 'X') {
-    hex = true;
-    ++i;
-  } else if (Code(s[i]) == '0' && i + 1 < n && (Code(s[i + 1]) == 'x' || Code(s[i + 1]) == 'X')) {
-    hex = true;
-    i += 2;
-  }
-  if (i >= n) return false;
-  std::uint64_t v = 0;
-  if (hex) {
-    for (; i < n; ++i) {
-      const int d = HexDigit(s[i]);
-      if (d < 0) return false;
-      v = v * 16 + static_cast<unsigned>(d);
-      if (v > 0xFFFFFFFFull) return false;
-    }
-    std::uint32_t u = static_cast<std::uint32_t>(v);
-    if (negative) u = 0u - u;
-    out = static_cast<std::int32_t>(u);
-    return true;
-  }
-  const std::uint64_t limit = negative ? 2147483648ull : 2147483647ull;
-  for (; i < n; ++i) {
-    const unsigned c = Code(s[i]);
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
-    if (v > limit) return false;
-  }
-  out = negative ? static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(v)) : static_cast<std::int32_t>(v);
-  return true;
-}
+using detail::Code;
 
 // Dots: how a '.' that is not the separator is read (the decimal rule's thousands and decimal dots).
 enum class Dots { Plain, Drop, AsSeparator };
@@ -234,8 +181,8 @@ double DecimalRuleImpl(std::basic_string_view<Ch> trimmed) {
 
 }  // namespace
 
-bool TryStrToInt(std::wstring_view s, std::int32_t &out) { return StrToIntImpl(s, out); }
-bool TryStrToInt(std::string_view s, std::int32_t &out) { return StrToIntImpl(s, out); }
+bool TryStrToInt(std::wstring_view s, std::int32_t &out) { return TryStrToIntOf(s, out); }
+bool TryStrToInt(std::string_view s, std::int32_t &out) { return TryStrToIntOf(s, out); }
 
 bool TryTextToFloat(std::wstring_view s, wchar_t decimalSeparator, double &out) {
   return ConvertFloat(s, Code(decimalSeparator), Dots::Plain, out);

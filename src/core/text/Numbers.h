@@ -1,9 +1,26 @@
 // The run-time library's number conversions, as the library uses them.
 #pragma once
 #include <cstdint>
+#include <type_traits>
 #include <string_view>
 
 namespace core::text {
+
+namespace detail {
+template <class Ch>
+inline unsigned Code(Ch c) {
+  return static_cast<std::make_unsigned_t<Ch>>(c);
+}
+template <class Ch>
+inline int HexDigit(Ch ch) {
+  const unsigned c = detail::Code(ch);
+  if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
+  if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
+  if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
+  return -1;
+}
+
+}  // namespace detail
 
 // Integer conversion: leading blanks (U+0020), one optional sign, then decimal digits, or hexadecimal
 // digits after "$", "x", "X", "0x" or "0X"; nothing else, not even a trailing blank. An empty text
@@ -15,6 +32,48 @@ namespace core::text {
 // The std::string_view forms read 8-bit text in an ANSI code page or UTF-8 (the same ASCII codes).
 bool TryStrToInt(std::wstring_view s, std::int32_t &out);
 bool TryStrToInt(std::string_view s, std::int32_t &out);
+// The same for either character type, inline for the loader's inner loop.
+template <class Ch>
+inline bool TryStrToIntOf(std::basic_string_view<Ch> s, std::int32_t &out) {
+  std::size_t i = 0;
+  const std::size_t n = s.size();
+  while (i < n && detail::Code(s[i]) == ' ') ++i;
+  bool negative = false;
+  if (i < n && (detail::Code(s[i]) == '+' || detail::Code(s[i]) == '-')) negative = detail::Code(s[i++]) == '-';
+  if (i >= n) return false;
+  bool hex = false;
+  if (detail::Code(s[i]) == '$' || detail::Code(s[i]) == 'x' || detail::Code(s[i]) == 'X') {
+    hex = true;
+    ++i;
+  } else if (detail::Code(s[i]) == '0' && i + 1 < n && (detail::Code(s[i + 1]) == 'x' || detail::Code(s[i + 1]) == 'X')) {
+    hex = true;
+    i += 2;
+  }
+  if (i >= n) return false;
+  std::uint64_t v = 0;
+  if (hex) {
+    for (; i < n; ++i) {
+      const int d = detail::HexDigit(s[i]);
+      if (d < 0) return false;
+      v = v * 16 + static_cast<unsigned>(d);
+      if (v > 0xFFFFFFFFull) return false;
+    }
+    std::uint32_t u = static_cast<std::uint32_t>(v);
+    if (negative) u = 0u - u;
+    out = static_cast<std::int32_t>(u);
+    return true;
+  }
+  const std::uint64_t limit = negative ? 2147483648ull : 2147483647ull;
+  for (; i < n; ++i) {
+    const unsigned c = detail::Code(s[i]);
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+    if (v > limit) return false;
+  }
+  out = negative ? static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(v)) : static_cast<std::int32_t>(v);
+  return true;
+}
+
 inline std::int32_t StrToIntDef(std::wstring_view s, std::int32_t def) {
   std::int32_t v;
   return TryStrToInt(s, v) ? v : def;

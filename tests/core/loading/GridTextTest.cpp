@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <random>
 
@@ -281,4 +282,15 @@ TEST(GridText, AnsiDecoderSeesOnlyFieldsWithHighBytes) {
   EXPECT_EQ(*l.sink.At(0, 1), Variant::Str(L"İzmir"));
   EXPECT_EQ(*l.sink.At(0, 2), Variant::Dbl(1234.56));
   EXPECT_EQ(seen, std::vector<std::string>{"\xDDzmir"});
+}
+
+TEST(GridText, SingleByteDecoderUsesItsTable) {
+  std::array<wchar_t, 256> table{};
+  for (unsigned b = 0; b < 256; ++b) table[b] = static_cast<wchar_t>(b);
+  table[0xFD] = L'ı';
+  table[0xDD] = L'İ';
+  const FieldDecoder decoder = SingleByteDecoder(table);
+  const Load l = LoadFrom(GridText(std::string_view("1\t1\r\n\xDDzmir\tKad\xFDk\xF6y"), decoder), 2, false);
+  EXPECT_EQ(*l.sink.At(0, 0), Variant::Str(L"İzmir"));
+  EXPECT_EQ(*l.sink.At(0, 1), Variant::Str(L"Kadıköy"));
 }
