@@ -243,6 +243,10 @@ LRESULT GridSite::Message(UINT msg, WPARAM wp, LPARAM lp) {
       case WM_RBUTTONDOWN:
         OnRightButtonDown(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
         return 0;
+      case WM_CANCELMODE:
+        if (GetCapture() == hwnd_) ReleaseCapture();
+        CancelDrag();
+        break;
       case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lp) != hwnd_) CancelDrag();
         return 0;

@@ -145,6 +145,38 @@ TEST_F(GridPaint, FooterShowsItsSummariesAndTheirHandlerCanAlignThem) {
   EXPECT_GT(pic->CountOther(right, face), 20);
 }
 
+TEST_F(GridPaint, GroupFootersShowTheirGroupsFooterSummariesWhenTheModeSaysSo) {
+  view->DataController.Summary.DefaultGroupSummaryItems.Add(2, kit::skSum, L",0.00");  // in the group rows
+  core::TcxDataSummaryItem *count = view->DataController.Summary.DefaultGroupSummaryItems.Add(0, kit::skCount, L"0");
+  count->Position = kit::spFooter;
+  city->SetGroupIndex(0);
+  struct Drawn {
+    int group;
+    std::wstring text;
+  };
+  std::vector<Drawn> drawn;
+  view->OnCustomDrawFooterCell = [&](TcxGridTableView *, TcxCanvas *, kit::TcxGridFooterCellViewInfo *info, bool &) {
+    ASSERT_NE(info->GridRecord, nullptr);
+    EXPECT_EQ(info->SummaryItem, count);
+    EXPECT_EQ(info->Column, name);
+    drawn.push_back({info->GridRecord->DataGroupIndex, info->Text});
+  };
+  struct Case {
+    kit::TcxGridGroupFootersMode mode;
+    size_t footers;  // with the first of the four groups expanded
+  };
+  view->DataController.Expand(view->DataController.Row(0).DataGroupIndex);
+  for (Case c : {Case{kit::gfInvisible, 0}, Case{kit::gfVisibleWhenExpanded, 1}, Case{kit::gfAlwaysVisible, 4}}) {
+    view->OptionsView.GroupFooters = c.mode;
+    view->Changed();
+    drawn.clear();
+    Paint();
+    EXPECT_EQ(drawn.size(), c.footers) << c.mode;
+  }
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn[0].text, std::to_wstring(view->DataController.Groups.RecordCount(drawn[0].group)));
+}
+
 TEST_F(GridPaint, GroupByBoxShowsTheHintUntilAColumnIsGrouped) {
   auto pic = Paint();
   const RECT box = Layout().GroupByBox;
@@ -228,7 +260,14 @@ TEST_F(GridPaint, ScreenshotOfAGroupedGrid) {
   view->OptionsView.GroupFooters = kit::gfAlwaysVisible;
   view->DataController.Summary.FooterSummaryItems.Add(2, kit::skSum, L",0.00");
   view->DataController.Summary.DefaultGroupSummaryItems.Add(2, kit::skSum, L",0.00");
-  city->SetGroupIndex(0);
+  view->OnCustomDrawCell = [](TcxGridTableView *, TcxCanvas *canvas, kit::TcxGridTableDataCellViewInfo *cell, bool &) {
+    canvas->Font.Style = kit::fsBold;
+    if (cell->Focused) {
+      canvas->Brush.Color = 0x993300;
+      canvas->Font.Color = 0xFFFFFF;
+    }
+  };
+  grid->Site().ExecuteHeaderCommand(kit::GridSite::hcGroupByColumn, city);
   view->DataController.Expand(view->DataController.Row(0).DataGroupIndex);
   grid->Site().FocusRow(2);
   auto pic = Paint();
