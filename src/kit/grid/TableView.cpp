@@ -105,8 +105,6 @@ void TcxGridTableView::FocusChanged(int previousRecord, int) {
   OnFocusedRecordChanged(this, previousRecord >= 0 ? &previous : nullptr, row >= 0 ? &now : nullptr, false);
 }
 
-void TcxGridTableView::StoreToIniFile(const std::wstring &, const std::wstring &) {}
-void TcxGridTableView::RestoreFromIniFile(const std::wstring &, const std::wstring &) {}
 
 bool TcxGridTableController::Customization() const { return view_.customization_ && view_.customization_->Showing(); }
 
