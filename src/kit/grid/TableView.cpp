@@ -108,6 +108,8 @@ void TcxGridTableView::FocusChanged(int previousRecord, int) {
 
 bool TcxGridTableController::Customization() const { return view_.customization_ && view_.customization_->Showing(); }
 
+TcxGridCustomizationForm *TcxGridTableController::CustomizationForm() const { return view_.customization_.get(); }
+
 void TcxGridTableController::SetCustomization(bool open) {
   if (open == Customization()) return;
   if (!open) {

@@ -107,6 +107,8 @@ class TcxGridTableController {
   // Whether the column chooser (customization form) is open; setting false closes it.
   bool Customization() const;
   void SetCustomization(bool open);
+  // The column chooser's form while it exists (shown or hidden), else null.
+  TcxGridCustomizationForm *CustomizationForm() const;
   TcxGridEditingController *EditingController() { return &editing_; }
 
   // The first row shown at the top, and the focused row (-1: none).

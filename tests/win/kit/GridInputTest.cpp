@@ -5,6 +5,7 @@
 
 #include "GridFixture.h"
 #include "kit/Screen.h"
+#include "kit/grid/Customization.h"
 
 namespace gridtest {
 namespace {
@@ -278,8 +279,12 @@ TEST_F(GridInput, ColumnChooserListsHiddenColumnsAndTheControllerClosesIt) {
   ASSERT_FALSE(IsRectEmpty(&b));
   Click(POINT{(b.left + b.right) / 2, (b.top + b.bottom) / 2});
   ASSERT_TRUE(ctl.Customization());
-  HWND form = FindWindowW(L"TcxGridTableCustomizationForm", nullptr);
-  ASSERT_NE(form, nullptr);
+  ASSERT_NE(ctl.CustomizationForm(), nullptr);
+  HWND form = ctl.CustomizationForm()->Handle();
+  ASSERT_TRUE(IsWindowVisible(form));
+  wchar_t cls[64] = {};
+  GetClassNameW(form, cls, 64);
+  EXPECT_STREQ(cls, L"TcxGridTableCustomizationForm");
 
   // Dragging a header off the header row hides its column; the chooser lists it.
   Drag(HeaderCenter(city), RowCenter(5));
@@ -307,7 +312,7 @@ TEST_F(GridInput, ColumnChooserListsHiddenColumnsAndTheControllerClosesIt) {
   EXPECT_FALSE(ctl.Customization());
   ctl.SetCustomization(true);
   EXPECT_TRUE(ctl.Customization());
-  form = FindWindowW(L"TcxGridTableCustomizationForm", nullptr);
+  form = ctl.CustomizationForm()->Handle();
   ctl.SetCustomization(false);
   EXPECT_FALSE(ctl.Customization());
   EXPECT_FALSE(IsWindow(form));
