@@ -37,6 +37,24 @@ void Korumali(F &&adim) {
   }
 }
 
+// The filter drop-down, the column customization form and the in-place editor of a grid, each
+// closed on its own: one that fails does not keep the others open.
+void GridinPopuplariniKapat(kit::TcxGrid &grid) {
+  kit::TcxGridTableView *view = grid.ActiveView();
+  if (!view) return;
+  kit::TcxGridTableController &controller = view->Controller;
+  Korumali([&] {
+    if (kit::TcxGridFilterPopup *popup = controller.FilterPopup()) popup->CloseUp();
+  });
+  Korumali([&] {
+    if (controller.Customization()) controller.SetCustomization(false);
+  });
+  Korumali([&] {
+    kit::TcxGridEditingController *editing = controller.EditingController();
+    if (editing && editing->IsEditing()) editing->HideEdit(false);
+  });
+}
+
 }  // namespace
 
 void FareKancasiKur(HWND pencere) {
@@ -101,6 +119,10 @@ bool PopupFormundaMi(HWND pencere) {
 
 void AcikPopuplariKapat() {
   if (!GridListesi) return;
+  for (size_t i = 0; i < GridListesi->size(); ++i) {
+    kit::TcxGrid *grid = (*GridListesi)[i];
+    if (grid && IsWindow(grid->Handle())) GridinPopuplariniKapat(*grid);
+  }
   kit::TScreen &ekran = kit::Screen();
   for (int i = ekran.CustomFormCount() - 1; i >= 0; --i) {
     kit::TScreenForm *form = GorunenForm(i);

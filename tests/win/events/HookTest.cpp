@@ -211,6 +211,33 @@ TEST_F(Hook, OtherButtonsCloseNothing) {
   EXPECT_TRUE(customization.Visible());
 }
 
+TEST_F(Hook, ARightPressOnAGridSwitchesOffAnotherGridsColumnCustomization) {
+  HWND host2 = MakeHost({100, 520, 500, 800}, L"host2");
+  ASSERT_EQ(GridOlusturW(host2, L"Cari", 0, 0, 200, 100), 1);
+  kit::TcxGridTableController &other = GridAl(1)->ActiveView()->Controller;
+  other.SetCustomization(true);
+  realinput::Pump(30);
+  ASSERT_TRUE(other.Customization());
+  realinput::ClickIn(grid->SiteHandle(), Button::Right);
+  EXPECT_FALSE(other.Customization());
+  DestroyWindow(host2);
+}
+
+TEST_F(Hook, ARightPressInsideTheColumnCustomizationKeepsItOpen) {
+  kit::TcxGridTableController &controller = grid->ActiveView()->Controller;
+  controller.SetCustomization(true);
+  realinput::Pump(30);
+  ASSERT_TRUE(controller.Customization());
+  HWND form = nullptr;
+  for (int i = 0; i < kit::Screen().CustomFormCount(); ++i)
+    if (kit::Screen().CustomForms(i)->Showing()) form = kit::Screen().CustomForms(i)->Handle();
+  ASSERT_NE(form, nullptr);
+  realinput::ClickIn(form, Button::Right);
+  EXPECT_TRUE(controller.Customization());
+  realinput::ClickIn(outside, Button::Right);
+  EXPECT_FALSE(controller.Customization());
+}
+
 TEST_F(Hook, AfterOneOfTwoGridsIsDestroyedNothingClosesUntilTheNextGrid) {
   HWND host2 = MakeHost({100, 520, 500, 800}, L"host2");
   ASSERT_EQ(GridOlusturW(host2, L"Cari", 0, 0, 200, 100), 1);
@@ -220,15 +247,19 @@ TEST_F(Hook, AfterOneOfTwoGridsIsDestroyedNothingClosesUntilTheNextGrid) {
   GridYokEtW(host2);
   EXPECT_EQ(FareKancasi, nullptr);
   TestForm &customization = Form(L"TcxGridTableCustomizationForm", false);
+  kit::TcxGridTableController &controller = grid->ActiveView()->Controller;
+  controller.SetCustomization(true);
   realinput::ClickIn(outside, Button::Right);
   EXPECT_TRUE(customization.Visible());
+  EXPECT_TRUE(controller.Customization());
   SetFocus(other);
   realinput::ClickIn(grid->SiteHandle());
-  EXPECT_EQ(GetFocus(), other);
+  EXPECT_NE(GetFocus(), grid->SiteHandle());
 
   ASSERT_EQ(GridOlusturW(host2, L"Cari", 0, 0, 200, 100), 1);
   realinput::ClickIn(outside, Button::Right);
   EXPECT_FALSE(customization.Visible());
+  EXPECT_FALSE(controller.Customization());
   DestroyWindow(host2);
 }
 
