@@ -46,7 +46,10 @@ HWND MakeWindow(DWORD style, HWND parent, RECT r, Probe *probe = nullptr, const 
     RegisterClassW(&wc);
     registered = true;
   }
-  HWND h = CreateWindowExW(0, L"VelmoraProbe", title, style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+  // Top-level windows stay above the windows of other tests running beside this one: real input goes
+  // to whatever window lies under the cursor.
+  DWORD exStyle = parent ? 0 : WS_EX_TOPMOST;
+  HWND h = CreateWindowExW(exStyle, L"VelmoraProbe", title, style, r.left, r.top, r.right - r.left, r.bottom - r.top,
                            parent, nullptr, GetModuleHandleW(nullptr), nullptr);
   SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(probe));
   return h;
@@ -232,6 +235,7 @@ TEST_F(Hook, ARightPressInsideTheColumnCustomizationKeepsItOpen) {
   for (int i = 0; i < kit::Screen().CustomFormCount(); ++i)
     if (kit::Screen().CustomForms(i)->Showing()) form = kit::Screen().CustomForms(i)->Handle();
   ASSERT_NE(form, nullptr);
+  SetWindowPos(form, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   realinput::ClickIn(form, Button::Right);
   EXPECT_TRUE(controller.Customization());
   realinput::ClickIn(outside, Button::Right);
