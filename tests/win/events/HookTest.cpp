@@ -9,6 +9,7 @@
 #include "grid/FareKancasi.h"
 #include "grid/GridTanimlar.h"
 #include "kit/Screen.h"
+#include "kit/grid/Customization.h"
 
 using realinput::Button;
 
@@ -231,10 +232,8 @@ TEST_F(Hook, ARightPressInsideTheColumnCustomizationKeepsItOpen) {
   controller.SetCustomization(true);
   realinput::Pump(30);
   ASSERT_TRUE(controller.Customization());
-  HWND form = nullptr;
-  for (int i = 0; i < kit::Screen().CustomFormCount(); ++i)
-    if (kit::Screen().CustomForms(i)->Showing()) form = kit::Screen().CustomForms(i)->Handle();
-  ASSERT_NE(form, nullptr);
+  ASSERT_NE(controller.CustomizationForm(), nullptr);
+  HWND form = controller.CustomizationForm()->Handle();
   SetWindowPos(form, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   realinput::ClickIn(form, Button::Right);
   EXPECT_TRUE(controller.Customization());
