@@ -2,3 +2,4 @@
 
 void PopupMenuOlustur(HWND, kit::TcxGrid *, TGridEvents *) {}
 void PopupMenuGridSilindi(kit::TcxGrid *) {}
+bool RadyalMenuyuAc(POINT) { return false; }

@@ -10,3 +10,6 @@ class TGridEvents;
 void PopupMenuOlustur(HWND anaPencere, kit::TcxGrid *grid, TGridEvents *olaylar);
 // Forgets the menu objects owned by grid, which is being destroyed.
 void PopupMenuGridSilindi(kit::TcxGrid *grid);
+// Pops the radial menu built last (RadyalMenu) at a point in screen coordinates; false when there is
+// no menu to pop.
+bool RadyalMenuyuAc(POINT ekranNoktasi);

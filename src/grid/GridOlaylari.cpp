@@ -1,17 +1,91 @@
 #include "grid/GridOlaylari.h"
 
+#include <string>
+
+#include "commands/PopupMenu.h"
+#include "core/Exception.h"
+#include "core/text/CaseMap.h"
+#include "grid/GridTanimlar.h"
+#include "grid/HucreCizimi.h"
+#include "grid/HucreMetni.h"
+#include "grid/SeciliKayit.h"
+
 TGridEvents *GridOlaylari = nullptr;
 
+namespace {
+
+// Every handler drops the library's errors; the grid goes on as if the handler had done nothing more.
+template <class F>
+void Korumali(F &&govde) {
+  try {
+    govde();
+  } catch (const core::Exception &) {
+  }
+}
+
+}  // namespace
+
 void TGridEvents::ColumnHeaderClick(kit::TcxGridTableView *, kit::TcxGridColumn *) {}
-void TGridEvents::ContextPopup(void *, POINT, bool &) {}
-void TGridEvents::CustomDrawCell(kit::TcxGridTableView *, kit::TcxCanvas *, kit::TcxGridTableDataCellViewInfo *,
-                                 bool &) {}
-void TGridEvents::CustomDrawFooterCell(kit::TcxGridTableView *, kit::TcxCanvas *, kit::TcxGridFooterCellViewInfo *,
-                                       bool &) {}
-void TGridEvents::CustomDrawGroupSummaryCell(kit::TcxGridTableView *, kit::TcxCanvas *, kit::TcxGridGroupRow *,
-                                             kit::TcxGridColumn *, kit::TcxDataSummaryItem *,
-                                             kit::TcxGridGroupSummaryCellViewInfo *, bool &) {}
-void TGridEvents::CellDblClick(kit::TcxGridTableView *, kit::TcxGridTableDataCellViewInfo *, kit::TMouseButton,
-                               kit::TShiftState, bool &) {}
-void TGridEvents::FocusedRecordChanged(kit::TcxGridTableView *, kit::TcxCustomGridRecord *,
-                                       kit::TcxCustomGridRecord *, bool) {}
+
+// The grid control raises the event with itself as the sender.
+void TGridEvents::ContextPopup(void *sender, POINT mousePos, bool &handled) {
+  if (!sender) return;
+  Korumali([&] {
+    auto *grid = static_cast<kit::TcxGrid *>(sender);
+    AktifGrid = grid;
+    POINT ekran = mousePos;
+    if (!grid->Handle() || !ClientToScreen(grid->Handle(), &ekran)) return;
+    if (RadyalMenuyuAc(ekran)) handled = true;
+  });
+}
+
+void TGridEvents::CustomDrawCell(kit::TcxGridTableView *sender, kit::TcxCanvas *aCanvas,
+                                 kit::TcxGridTableDataCellViewInfo *aViewInfo, bool &) {
+  HucreyiCiz(sender, aCanvas, aViewInfo);
+}
+
+void TGridEvents::CustomDrawFooterCell(kit::TcxGridTableView *, kit::TcxCanvas *aCanvas,
+                                       kit::TcxGridFooterCellViewInfo *aViewInfo, bool &aDone) {
+  AltBilgiHucresiniCiz(aCanvas, aViewInfo, aDone);
+}
+
+void TGridEvents::CustomDrawGroupSummaryCell(kit::TcxGridTableView *sender, kit::TcxCanvas *aCanvas,
+                                             kit::TcxGridGroupRow *aRow, kit::TcxGridColumn *aColumn,
+                                             kit::TcxDataSummaryItem *, kit::TcxGridGroupSummaryCellViewInfo *aViewInfo,
+                                             bool &aDone) {
+  GrupOzetHucresiniCiz(sender, aCanvas, aRow, aColumn, aViewInfo, aDone);
+}
+
+void TGridEvents::CellDblClick(kit::TcxGridTableView *sender, kit::TcxGridTableDataCellViewInfo *aCellViewInfo,
+                               kit::TMouseButton, kit::TShiftState, bool &aHandled) {
+  if (!sender || !aCellViewInfo || !aCellViewInfo->GridRecord || aCellViewInfo->GridRecord->RecordIndex < 0) return;
+  Korumali([&] {
+    int entegrasyonItem = -1, anahtarItem = -1;
+    for (int i = 0; i < sender->ColumnCount(); ++i) {
+      const kit::TcxGridColumn *c = sender->Columns(i);
+      if (!c) continue;
+      const std::wstring ad = core::text::ToLower(c->Name());
+      if (ad == L"col_entegrasyon") entegrasyonItem = c->ItemIndex();
+      if (ad == L"col_blkodu") anahtarItem = c->ItemIndex();
+    }
+    if (anahtarItem < 0) return;
+    const core::DataController &veri = sender->DataController;
+    const int kayit = aCellViewInfo->GridRecord->RecordIndex;
+    const core::Variant anahtar = veri.GetValue(kayit, anahtarItem);
+    if (anahtar.IsEmpty()) return;
+    const std::wstring entegrasyon =
+        entegrasyonItem >= 0 ? DegerMetni(veri.GetValue(kayit, entegrasyonItem), veri.Locale()) : std::wstring();
+    std::optional<Belge> belge = BelgeyiBelirle(entegrasyon, DegerMetni(anahtar, veri.Locale()));
+    if (!belge) return;
+    BekleyenBelgeyiYaz(*belge);
+    aHandled = true;
+  });
+}
+
+void TGridEvents::FocusedRecordChanged(kit::TcxGridTableView *sender, kit::TcxCustomGridRecord *,
+                                       kit::TcxCustomGridRecord *aFocusedRecord, bool) {
+  Korumali([&] {
+    if (sender && sender->Control()) AktifGrid = sender->Control();
+    if (aFocusedRecord) SeciliKayitNoYaz(aFocusedRecord->RecordIndex + 1);
+  });
+}
