@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace realinput {
@@ -74,10 +75,20 @@ inline void SendClick(Button button) {
 }
 
 // Places the cursor at screen point p and clicks there; the messages are dispatched before it returns.
+// A click soon after another one at the same place would make a double-click: it waits that out.
 inline void ClickAt(POINT p, Button button = Button::Left) {
+  static DWORD lastTime = 0;
+  static POINT lastPoint{-10000, -10000};
+  if (std::abs(p.x - lastPoint.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
+      std::abs(p.y - lastPoint.y) <= GetSystemMetrics(SM_CYDOUBLECLK)) {
+    DWORD since = GetTickCount() - lastTime;
+    if (since <= GetDoubleClickTime()) Pump(GetDoubleClickTime() - since + 50);
+  }
   SetCursorPos(p.x, p.y);
   Pump(20);
   SendClick(button);
+  lastTime = GetTickCount();
+  lastPoint = p;
   Pump(60);
 }
 

@@ -1,0 +1,98 @@
+// The mouse hook of the built library, through real input on the display: a left press on a grid
+// gives it the keyboard focus before the grid sees the press; the destruction of one grid removes
+// the hook until the next grid is created.
+#include <gtest/gtest.h>
+
+#include "HostApi.h"
+#include "win/events/RealInput.h"
+
+namespace {
+
+HWND g_site = nullptr;
+WNDPROC g_siteProc = nullptr;
+HWND g_focusAtPress = nullptr;
+int g_presses = 0;
+
+// Watches the grid's site from the host side: which window had the focus when the press arrived.
+LRESULT CALLBACK SiteSpy(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_LBUTTONDOWN) {
+    g_focusAtPress = GetFocus();
+    ++g_presses;
+  }
+  return CallWindowProcW(g_siteProc, hwnd, msg, wp, lp);
+}
+
+class HostHook : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(api.Load());
+    host = MakeTopHost(L"host", 120);
+    host2 = MakeTopHost(L"host2", 520);
+    focusTarget = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 420, 10, 100, 24, host, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+    realinput::Pump(30);
+  }
+  void TearDown() override {
+    if (g_site && g_siteProc) SetWindowLongPtrW(g_site, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_siteProc));
+    g_site = nullptr;
+    api.TumGirileriYokEt();
+    api.Unload();
+    DestroyWindow(host);
+    DestroyWindow(host2);
+  }
+  static HWND MakeTopHost(const wchar_t *title, int left) {
+    HWND h = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", title, WS_POPUP | WS_BORDER | WS_CLIPCHILDREN, left, 120, 380,
+                             260, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    realinput::Show(h);
+    return h;
+  }
+  void Spy(HWND grid) {
+    g_site = FindWindowExW(grid, nullptr, L"TcxGridSite", nullptr);
+    ASSERT_NE(g_site, nullptr);
+    g_siteProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(g_site, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SiteSpy)));
+  }
+  // A real left click on the site, with the focus somewhere else first.
+  void ClickSite() {
+    SetFocus(focusTarget);
+    g_focusAtPress = nullptr;
+    g_presses = 0;
+    realinput::ClickIn(g_site);
+    ASSERT_EQ(g_presses, 1) << "the click did not reach the grid";
+  }
+
+  realinput::InputLock lock;
+  VelmoraApi api;
+  HWND host = nullptr, host2 = nullptr, focusTarget = nullptr;
+};
+
+TEST_F(HostHook, ALeftPressOnAGridFocusesItFirst) {
+  ASSERT_EQ(api.GridOlustur(host, "Stok", 10, 10, 300, 200), 0);
+  Spy(FindWindowExW(host, nullptr, L"TcxGrid", nullptr));
+  ClickSite();
+  EXPECT_EQ(g_focusAtPress, g_site);
+}
+
+TEST_F(HostHook, DestroyingOneGridRemovesTheHookUntilTheNextGrid) {
+  ASSERT_EQ(api.GridOlustur(host, "Stok", 10, 10, 300, 200), 0);
+  ASSERT_EQ(api.GridOlustur(host2, "Cari", 10, 10, 300, 200), 1);
+  Spy(FindWindowExW(host, nullptr, L"TcxGrid", nullptr));
+  api.GridYokEt(host2);
+  ClickSite();
+  EXPECT_EQ(g_focusAtPress, focusTarget);
+
+  ASSERT_EQ(api.GridOlustur(host2, "Cari", 10, 10, 300, 200), 1);
+  ClickSite();
+  EXPECT_EQ(g_focusAtPress, g_site);
+}
+
+TEST_F(HostHook, TheHookGoesWithTheLastCleanUp) {
+  ASSERT_EQ(api.GridOlustur(host, "Stok", 10, 10, 300, 200), 0);
+  api.TumGirileriYokEt();
+  // A grid of a later creation works with a hook of its own again.
+  ASSERT_EQ(api.GridOlustur(host, "Stok", 10, 10, 300, 200), 0);
+  Spy(FindWindowExW(host, nullptr, L"TcxGrid", nullptr));
+  ClickSite();
+  EXPECT_EQ(g_focusAtPress, g_site);
+}
+
+}  // namespace
