@@ -131,6 +131,12 @@ LRESULT TcxGridCustomizationForm::Message(UINT msg, WPARAM wp, LPARAM lp) {
       DrawTextW(paint.dc(), hint.c_str(), -1, &rc, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
       return 0;
     }
+    case WM_NCDESTROY:
+      // Destroyed with its owner window: forget the handles.
+      SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+      hwnd_.release();
+      list_ = nullptr;
+      return DefWindowProcW(hwnd, msg, wp, lp);
     case WM_CLOSE:
       // The controller owns the form: closing ends the customization (and destroys this object).
       view_.Controller.SetCustomization(false);

@@ -23,6 +23,11 @@ LRESULT CALLBACK GridProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_ERASEBKGND:
       return 1;
+    case WM_NCDESTROY:
+      // Destroyed with its host window: the control forgets its windows (and may be freed later).
+      if (TcxGrid *grid = TcxGrid::FromHandle(hwnd))
+        if (grid->Handle() == hwnd) grid->WindowsDestroyed();
+      break;
   }
   return DefWindowProcW(hwnd, msg, wp, lp);
 }
@@ -101,6 +106,13 @@ void TcxGrid::DestroyWindows() {
     site_.Attach(nullptr);
     DestroyWindow(hwnd_);
   }
+  hwnd_ = siteHwnd_ = nullptr;
+}
+
+void TcxGrid::WindowsDestroyed() {
+  if (hwnd_) SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+  if (siteHwnd_ && IsWindow(siteHwnd_)) SetWindowLongPtrW(siteHwnd_, GWLP_USERDATA, 0);
+  site_.Attach(nullptr);
   hwnd_ = siteHwnd_ = nullptr;
 }
 

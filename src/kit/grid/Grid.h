@@ -72,6 +72,10 @@ class TcxGrid {
   // The grid whose window (or site) is hwnd, or null.
   static TcxGrid *FromHandle(HWND hwnd);
 
+  // Called when the grid window is destroyed from outside (with its host window): the control
+  // keeps working without windows until it is parented again.
+  void WindowsDestroyed();
+
   // The painting and input of the site window.
   GridSite &Site() { return site_; }
 

@@ -349,3 +349,27 @@ TEST_F(GridInput, HeaderMenuCommandsSortGroupExpandAndOpenTheChooser) {
 
 }  // namespace
 }  // namespace gridtest
+
+namespace gridtest {
+namespace {
+
+TEST_F(GridInput, AHostWindowDestroyedFirstLeavesAWindowlessControlThatCanBeFreed) {
+  view->OptionsCustomize.ColumnHiding = true;
+  view->Controller.SetCustomization(true);
+  ASSERT_TRUE(view->Controller.Customization());
+  DestroyWindow(host);  // the chooser's owner, the grid and its site go with it
+  host = nullptr;
+  EXPECT_EQ(grid->Handle(), nullptr);
+  EXPECT_EQ(grid->SiteHandle(), nullptr);
+  EXPECT_FALSE(view->Controller.Customization());
+  // Still usable without windows: data, painting into a bitmap, and finally freeing.
+  Fill(10);
+  Picture pic(200, 100);
+  view->PaintTo(pic.dc(), 200, 100);
+  view->Controller.SetCustomization(false);
+  grid->SetParentWindow(nullptr);
+  grid.reset();
+}
+
+}  // namespace
+}  // namespace gridtest
