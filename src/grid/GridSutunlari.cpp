@@ -1,11 +1,91 @@
 #include "grid/GridSutunlari.h"
 
+#include "core/Exception.h"
 #include "core/text/CaseMap.h"
+#include "frame/Hata.h"
+#include "grid/GridAyarlari.h"
 #include "grid/GridTanimlar.h"
 
-int GridSutunEkleW(int gridIndex, const std::wstring &, const std::wstring &, unsigned) {
-  if (!GridAl(gridIndex)) return -1;
-  return -1;
+namespace {
+
+using kit::TcxGridColumn;
+using kit::TcxGridTableView;
+
+void GorunumSecenekleriniAc(TcxGridTableView &view) {
+  view.OptionsCustomize.ColumnHiding = true;
+  view.OptionsCustomize.ColumnMoving = true;
+  view.OptionsCustomize.ColumnsQuickCustomization = true;
+  view.OptionsView.Footer = true;
+  view.OptionsView.GroupFooters = kit::gfAlwaysVisible;
+  view.OptionsView.GroupByBox = true;
+  view.Changed();
+}
+
+void TuruneGoreKur(TcxGridColumn &column, SutunTuru tur, const std::wstring &sayiFormati,
+                   const std::wstring &tarihGruplamaTuru) {
+  switch (tur) {
+    case SutunTuru::Ondalik:
+      column.DataBinding.SetValueTypeClass(kit::TcxFloatValueType);
+      column.HeaderAlignmentHorz = kit::taRightJustify;
+      column.SetPropertiesClass(kit::TcxCurrencyEditProperties);
+      column.Properties.Alignment.Horz = kit::taRightJustify;
+      column.Properties.DisplayFormat = sayiFormati;
+      break;
+    case SutunTuru::TarihSaat: {
+      column.DataBinding.SetValueTypeClass(kit::TcxDateTimeValueType);
+      core::TcxDataDateTimeGrouping grouping;
+      if (TarihGruplamasiBul(tarihGruplamaTuru, grouping)) column.SetDateTimeGrouping(grouping);
+      break;
+    }
+    case SutunTuru::Tamsayi:
+    case SutunTuru::Metin: {
+      const bool tamsayi = tur == SutunTuru::Tamsayi;
+      column.DataBinding.SetValueTypeClass(tamsayi ? kit::TcxIntegerValueType : kit::TcxStringValueType);
+      column.HeaderAlignmentHorz = tamsayi ? kit::taRightJustify : kit::taLeftJustify;
+      column.SetPropertiesClass(kit::TcxTextEditProperties);
+      column.Properties.Alignment.Horz = tamsayi ? kit::taRightJustify : kit::taLeftJustify;
+      break;
+    }
+  }
+}
+
+// The footer item, then the group item shown in the group rows.
+void OzetEkle(TcxGridTableView &view, const TcxGridColumn &column, core::TcxSummaryKind kind,
+              const std::wstring &format) {
+  view.DataController.Summary.FooterSummaryItems.Add(column.ItemIndex(), kind, format);
+  core::TcxDataSummaryItem *group = view.DataController.Summary.DefaultGroupSummaryItems.Add(column.ItemIndex(), kind, format);
+  group->Position = core::spGroup;
+}
+
+}  // namespace
+
+int GridSutunEkleW(int gridIndex, const std::wstring &caption, const std::wstring &fieldName, unsigned typeCode) {
+  kit::TcxGrid *grid = GridAl(gridIndex);
+  if (!grid) return -1;
+  TcxGridTableView *view = grid->ActiveView();
+  if (!view) return -1;
+  try {
+    TcxGridColumn *column = view->CreateColumn();
+    const int index = column->Index();
+    column->SetCaption(caption);
+    column->SetName(SutunAdi(fieldName, index));
+    GorunumSecenekleriniAc(*view);
+
+    const core::GridAyarlari *ayarlar = GridAyarlariniBul(grid->Name());
+    const core::GridAyarlari varsayilan;
+    const core::GridAyarlari &a = ayarlar ? *ayarlar : varsayilan;
+    const std::wstring sayiFormati = SayiFormati(a.OndalikBasamak);
+    TuruneGoreKur(*column, SutunTuruBul(typeCode), sayiFormati, a.TarihGruplamaTuru);
+
+    if (ayarlar) {
+      const core::TcxSummaryKind kind = OzetTuruBul(a.ToplanacakSutunlar, a.SayilacakSutunlar, fieldName);
+      if (kind != core::skNone) OzetEkle(*view, *column, kind, kind == core::skSum ? sayiFormati : L"0");
+    }
+    return index;
+  } catch (const core::Exception &e) {
+    HataRaporla(e.Message());
+    return -1;
+  }
 }
 
 SutunTuru SutunTuruBul(unsigned typeCode) {

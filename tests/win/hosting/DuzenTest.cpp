@@ -1,0 +1,94 @@
+// The layout store's caption section: written with the layout, read back after it; the default view
+// name for an empty section.
+#include "grid/Duzen.h"
+#include "grid/GridSutunlari.h"
+#include "grid/VeriYukleme.h"
+#include "win/hosting/HostingFixture.h"
+
+namespace {
+
+class DuzenTest : public hosting::HostingTest {
+ protected:
+  int Izgara(const std::wstring &name, std::initializer_list<const wchar_t *> fields) {
+    const int g = Grid(name);
+    for (const wchar_t *f : fields) GridSutunEkleW(g, std::wstring(f) + L" ba\u015fl\u0131\u011f\u0131", f, 1);
+    return g;
+  }
+  static std::wstring Yol() { return sandbox::Path(L"Velmora_Ayarlari.ini"); }
+};
+
+TEST_F(DuzenTest, SavingWritesTheCaptionsOfNamedColumnsAndKeepsTheOtherSections) {
+  AyarDosyasi("[GenelAyarlar]\r\nOndalikBasamak=3\r\n\r\n[G_Captions]\r\nCol_ESKI=Eski\r\n\r\n");
+  const int g = Izgara(L"G", {L"A", L"B"});
+  GridSutunEkleW(g, L"Adsiz", L"bad name", 1);  // a column without name is not stored
+  Column(g, 1).SetCaption(L"\u0130kinci");
+  GridDuzeniniKaydet(g, Yol(), L"G");
+  EXPECT_EQ(AyarDosyasiIcerigi(),
+            "\xEF\xBB\xBF[GenelAyarlar]\r\nOndalikBasamak=3\r\n\r\n"
+            "[G_Captions]\r\nCol_ESKI=Eski\r\nCol_A=A ba\xC5\x9Fl\xC4\xB1\xC4\x9F\xC4\xB1\r\nCol_B=\xC4\xB0kinci\r\n\r\n");
+}
+
+TEST_F(DuzenTest, AnEmptySectionIsTheDefaultViewName) {
+  const int g = Izgara(L"", {L"A"});
+  GridDuzeniniKaydet(g, Yol(), L"");
+  EXPECT_NE(AyarDosyasiIcerigi().find("[DefaultGridSettings_Captions]\r\nCol_A=A ba"), std::string::npos);
+  Column(g, 0).SetCaption(L"degisti");
+  GridDuzeniniYukle(g, Yol(), L"");
+  EXPECT_EQ(Column(g, 0).Caption(), L"A ba\u015fl\u0131\u011f\u0131");
+}
+
+TEST_F(DuzenTest, RestoringSetsEveryStoredNonEmptyCaptionWhateverTheKeysCase) {
+  AyarDosyasi("[g_captions]\r\ncol_a=Birinci\r\nCOL_B=\r\nCol_Idx_3=Adsiz\r\n");
+  const int g = Izgara(L"G", {L"A", L"B", L"C"});
+  GridSutunEkleW(g, L"Bos alan", L"", 1);
+  GridDuzeniniYukle(g, Yol(), L"G");
+  EXPECT_EQ(Column(g, 0).Caption(), L"Birinci");
+  EXPECT_EQ(Column(g, 1).Caption(), L"B ba\u015fl\u0131\u011f\u0131");
+  EXPECT_EQ(Column(g, 2).Caption(), L"C ba\u015fl\u0131\u011f\u0131");
+  EXPECT_EQ(Column(g, 3).Caption(), L"Adsiz");
+}
+
+TEST_F(DuzenTest, NoFileOrNoGridChangesNothing) {
+  const int g = Izgara(L"G", {L"A"});
+  GridDuzeniniYukle(g, Yol(), L"G");
+  EXPECT_FALSE(sandbox::FileExists(Yol()));
+  for (int index : {-1, 1, 50}) {
+    GridDuzeniniKaydet(index, Yol(), L"G");
+    GridDuzeniniYukle(index, Yol(), L"G");
+  }
+  EXPECT_FALSE(sandbox::FileExists(Yol()));
+}
+
+TEST_F(DuzenTest, FewerColumnsLeaveTheEarlierCaptionLines) {
+  const int g = Izgara(L"G", {L"A", L"B"});
+  GridDuzeniniKaydet(g, Yol(), L"G");
+  const int h = Izgara(L"G", {L"A"});
+  Column(h, 0).SetCaption(L"Yeni");
+  GridDuzeniniKaydet(h, Yol(), L"G");
+  EXPECT_NE(AyarDosyasiIcerigi().find("[G_Captions]\r\nCol_A=Yeni\r\nCol_B=B ba"), std::string::npos);
+}
+
+TEST_F(DuzenTest, ACaptionWithALineBreakStaysOnOneLineAndComesBack) {
+  const int g = Izgara(L"G", {L"A", L"B"});
+  Column(g, 0).SetCaption(L"\u00c7ok\r\nsat\u0131rl\u0131\n[GenelAyarlar]");
+  GridDuzeniniKaydet(g, Yol(), L"G");
+  const std::string file = AyarDosyasiIcerigi();
+  EXPECT_EQ(file.find("[GenelAyarlar]\r\n"), std::string::npos) << file;  // no line of its own
+  const int h = Izgara(L"G", {L"A", L"B"});
+  GridDuzeniniYukle(h, Yol(), L"G");
+  EXPECT_EQ(Column(h, 0).Caption(), L"\u00c7ok\r\nsat\u0131rl\u0131\n[GenelAyarlar]");
+  EXPECT_EQ(Column(h, 1).Caption(), L"B ba\u015fl\u0131\u011f\u0131");
+}
+
+TEST_F(DuzenTest, ACaptionRenamedAndSavedComesBackWithTheNextLoad) {
+  const int g = Izgara(L"CariHr_Q", {L"EVRAK_NO", L"ACIKLAMA"});
+  Column(g, 1).SetCaption(L"Not");
+  GridDuzeniniKaydet(g, AyarDosyasiYolu(), L"CariHr_Q");
+  GridSil(g);
+  const int h = Izgara(L"CariHr_Q", {L"EVRAK_NO", L"ACIKLAMA"});
+  EXPECT_EQ(Column(h, 1).Caption(), L"ACIKLAMA ba\u015fl\u0131\u011f\u0131");
+  GridHafizadanVeriYukleW(h, "1\t1\r\n1\tx");
+  EXPECT_EQ(Column(h, 1).Caption(), L"Not");
+}
+
+}  // namespace
