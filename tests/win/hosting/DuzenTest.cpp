@@ -23,9 +23,16 @@ TEST_F(DuzenTest, SavingWritesTheCaptionsOfNamedColumnsAndKeepsTheOtherSections)
   GridSutunEkleW(g, L"Adsiz", L"bad name", 1);  // a column without name is not stored
   Column(g, 1).SetCaption(L"\u0130kinci");
   GridDuzeniniKaydet(g, Yol(), L"G");
-  EXPECT_EQ(AyarDosyasiIcerigi(),
-            "\xEF\xBB\xBF[GenelAyarlar]\r\nOndalikBasamak=3\r\n\r\n"
-            "[G_Captions]\r\nCol_ESKI=Eski\r\nCol_A=A ba\xC5\x9Fl\xC4\xB1\xC4\x9F\xC4\xB1\r\nCol_B=\xC4\xB0kinci\r\n\r\n");
+  const std::string file = AyarDosyasiIcerigi();
+  EXPECT_EQ(file.rfind("\xEF\xBB\xBF[GenelAyarlar]\r\nOndalikBasamak=3\r\n\r\n"
+                       "[G_Captions]\r\nCol_ESKI=Eski\r\nCol_A=A ba\xC5\x9Fl\xC4\xB1\xC4\x9F\xC4\xB1\r\n"
+                       "Col_B=\xC4\xB0kinci\r\n\r\n",
+                       0),
+            0u)
+      << file;
+  // The grid control's own layout sections under the same view name.
+  EXPECT_NE(file.find("\r\n[G: TcxGridTableView]\r\n"), std::string::npos);
+  EXPECT_NE(file.find("\r\n[G/2: TcxGridColumn]\r\n"), std::string::npos);
 }
 
 TEST_F(DuzenTest, AnEmptySectionIsTheDefaultViewName) {
@@ -89,6 +96,22 @@ TEST_F(DuzenTest, ACaptionRenamedAndSavedComesBackWithTheNextLoad) {
   EXPECT_EQ(Column(h, 1).Caption(), L"ACIKLAMA ba\u015fl\u0131\u011f\u0131");
   GridHafizadanVeriYukleW(h, "1\t1\r\n1\tx");
   EXPECT_EQ(Column(h, 1).Caption(), L"Not");
+}
+
+TEST_F(DuzenTest, TheLayoutSavedComesBackWithTheNextLoadOfAGridOfThatName) {
+  const int g = Izgara(L"StokHr_Q", {L"A", L"B", L"C"});
+  Column(g, 2).SetIndex(0);
+  Column(g, 1).SetWidth(211);
+  Column(g, 2).SetVisible(false);  // "B", now at position 2
+  GridDuzeniniKaydet(g, AyarDosyasiYolu(), L"StokHr_Q");
+
+  const int h = Izgara(L"StokHr_Q", {L"A", L"B", L"C"});
+  GridHafizadanVeriYukleW(h, "1\t1\t1\r\na\tb\tc");
+  EXPECT_EQ(Column(h, 0).Name(), L"Col_C");
+  EXPECT_EQ(Column(h, 1).Name(), L"Col_A");
+  EXPECT_EQ(Column(h, 1).Width(), 211);
+  EXPECT_EQ(Column(h, 2).Name(), L"Col_B");
+  EXPECT_FALSE(Column(h, 2).Visible());
 }
 
 }  // namespace

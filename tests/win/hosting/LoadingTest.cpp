@@ -250,4 +250,18 @@ TEST_F(LoadingTest, CaptionsAreRestoredAfterALoadWithADataLineOnly) {
   EXPECT_EQ(Column(adsiz, 0).Caption(), L"Adsiz");
 }
 
+TEST_F(LoadingTest, AnErrorOfTheLayoutRestoreComesAfterTheDataIsWrittenAndTheUpdateEnded) {
+  AyarDosyasi("[G_Captions]\r\nCol_F0=Yeni\r\n");
+  const int g = Izgara({1});
+  HANDLE lock = CreateFileW(sandbox::Path(L"Velmora_Ayarlari.ini").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0,
+                            nullptr);
+  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  EXPECT_THROW(GridHafizadanVeriYukleW(g, "1\r\na\r\nb"), core::Exception);
+  CloseHandle(lock);
+  EXPECT_FALSE(Data(g).IsUpdating());
+  ASSERT_EQ(Data(g).RecordCount(), 2);
+  EXPECT_EQ(Deger(g, 1, 0), Variant::Str(L"b"));
+  EXPECT_EQ(Column(g, 0).Caption(), L"S0");
+}
+
 }  // namespace
