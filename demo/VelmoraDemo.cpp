@@ -1,5 +1,6 @@
 // VelmoraDemo.exe: a small host program. It loads Velmora.dll with LoadLibrary and GetProcAddress, as
-// a real host does, and shows two grids in its main window.
+// a real host does, and shows two grids in its main window, filled with generated account and stock
+// movements (OrnekVeri.cpp) under a settings file made from the library's default settings.
 //   VelmoraDemo.exe                      stays open until closed
 //   VelmoraDemo.exe --screenshot FILE    saves a PNG of the window after it has painted, then exits
 #include <windows.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "OrnekVeri.h"
 #include "velmora.h"
 
 namespace {
@@ -133,8 +135,17 @@ int WINAPI wWinMain(HINSTANCE inst, HINSTANCE, PWSTR, int show) {
   g_main = CreateWindowExW(0, wc.lpszClassName, L"Velmora Demo - Cari ve Stok Hareketleri",
                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40, 40, 1100, 760, nullptr, nullptr, inst, nullptr);
 
+  // The settings are read when a grid is created: the file comes first (afresh for a screenshot).
+  wchar_t exe[MAX_PATH];
+  std::wstring folder(exe, GetModuleFileNameW(nullptr, exe, MAX_PATH));
+  folder.resize(folder.find_last_of(L"\\/") + 1);
+  ornek::AyarDosyasiHazirla(dll, folder, !g_screenshot.empty());
+
   g_cari = api.Olustur(g_main, "CariHr_Q", 0, 0, 1000, 350);
   g_stok = api.Olustur(g_main, "StokHr_Q", 354, 0, 1000, 350);
+  const ornek::Api veri{api.SutunEkle, api.HafizadanYukle};
+  if (g_cari >= 0) ornek::CariHareketleri(veri, g_cari, 3000);
+  if (g_stok >= 0) ornek::StokHareketleri(veri, g_stok, 2000);
   Layout();
   ShowWindow(g_main, show);
   UpdateWindow(g_main);
