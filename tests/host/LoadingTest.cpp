@@ -15,6 +15,18 @@ class Loading : public LoadingHost {
     api.GridHafizadanVeriYukle(g, loadcases::kOncekiVeri);
     return g;
   }
+  // The number of records, as the host sees it: the focus moved to the first and then to the last
+  // row (the rows are in load order) and the focused record's number polled.
+  int KayitSayisi() {
+    HWND grid = FindWindowExW(host, nullptr, L"TcxGrid", nullptr);
+    HWND site = FindWindowExW(grid, nullptr, L"TcxGridSite", nullptr);
+    int number = 0;
+    api.SeciliKayitNoAl(&number);
+    SendMessageW(site, WM_KEYDOWN, VK_HOME, 0);
+    SendMessageW(site, WM_KEYDOWN, VK_END, 0);
+    number = -1;
+    return api.SeciliKayitNoAl(&number) ? number : -1;
+  }
 };
 
 TEST_F(Loading, BadAndOddTextsFromMemoryAndFilesBreakNothing) {
@@ -26,10 +38,15 @@ TEST_F(Loading, BadAndOddTextsFromMemoryAndFilesBreakNothing) {
     hostraise::Sonuc r = hostraise::Calistir([&] { api.GridHafizadanVeriYukle(g, d.metin.c_str()); });
     EXPECT_FALSE(r.raised) << d.ad << ": " << std::string(r.message.begin(), r.message.end());
     Ciz();
+    if (d.hafizaKayit != loadcases::kHerhangi) EXPECT_EQ(KayitSayisi(), d.hafizaKayit) << d.ad;
+    api.GridYokEt(host);
+
+    const int f = Izgara();
     ASSERT_TRUE(sandbox::WriteFileBytes(file, d.metin));
-    r = hostraise::Calistir([&] { api.GridDosyadanVeriYukle(g, fileAnsi.c_str()); });
+    r = hostraise::Calistir([&] { api.GridDosyadanVeriYukle(f, fileAnsi.c_str()); });
     EXPECT_FALSE(r.raised) << d.ad << " (dosya)";
     Ciz();
+    if (d.dosyaKayit != loadcases::kHerhangi) EXPECT_EQ(KayitSayisi(), d.dosyaKayit) << d.ad << " (dosya)";
     api.GridYokEt(host);
   }
 }
@@ -46,11 +63,14 @@ TEST_F(Loading, AnUnreadableFileReachesTheHostAndTheGridStaysUsable) {
   EXPECT_TRUE(r.raised);
   EXPECT_NE(r.message.find(L"kilitli.txt"), std::wstring::npos);
   Ciz();
+  EXPECT_EQ(KayitSayisi(), loadcases::kDegismez);
   r = hostraise::Calistir([&] { api.GridDosyadanVeriYukle(g, name.c_str()); });
   EXPECT_FALSE(r.raised);
-  r = hostraise::Calistir([&] { api.GridHafizadanVeriYukle(g, "1\t6\r\nson\t1"); });
+  EXPECT_EQ(KayitSayisi(), 1);
+  r = hostraise::Calistir([&] { api.GridHafizadanVeriYukle(g, "1\t6\r\nson\t1\r\nyeni\t2\r\n\t"); });
   EXPECT_FALSE(r.raised);
   Ciz();
+  EXPECT_EQ(KayitSayisi(), 2);  // the trailing blank line (a lone TAB) is dropped
 }
 
 TEST_F(Loading, GuardsAreSilent) {
