@@ -20,11 +20,10 @@ VELMORA_API int __stdcall GridOlustur(HWND parent, const char *name, int top, in
 
 VELMORA_API int __stdcall GridSutunEkle(int gridIndex, const char *caption, const char *fieldName,
                                         unsigned int typeCode) {
-  try {
-    return GridSutunEkleW(gridIndex, AnsiMetin(caption), AnsiMetin(fieldName), typeCode);
-  } catch (...) {
-    return -1;
-  }
+  // Errors of the library's Exception class are reported inside and give -1; others reach the host.
+  int result = -1;
+  HostaGecir([&] { result = GridSutunEkleW(gridIndex, AnsiMetin(caption), AnsiMetin(fieldName), typeCode); });
+  return result;
 }
 
 VELMORA_API void __stdcall GridDosyadanVeriYukle(int gridIndex, const char *fileName) {
