@@ -1,0 +1,36 @@
+#include "core/crypto/Rc4.h"
+
+#include <utility>
+
+#include "core/Exception.h"
+
+namespace core {
+
+Rc4::Rc4(const std::uint8_t *key, std::size_t keyLength, std::size_t discard) {
+  if (!key || keyLength == 0) throw EArgumentError(L"The RC4 key is empty");
+  for (int n = 0; n < 256; ++n) s_[n] = static_cast<std::uint8_t>(n);
+  std::uint8_t j = 0;
+  std::size_t k = 0;
+  for (int n = 0; n < 256; ++n) {
+    j = static_cast<std::uint8_t>(j + s_[n] + key[k]);
+    std::swap(s_[n], s_[j]);
+    if (++k == keyLength) k = 0;
+  }
+  for (std::size_t n = 0; n < discard; ++n) Next();
+}
+
+Rc4::Rc4(std::string_view key, std::size_t discard)
+    : Rc4(reinterpret_cast<const std::uint8_t *>(key.data()), key.size(), discard) {}
+
+std::uint8_t Rc4::Next() {
+  i_ = static_cast<std::uint8_t>(i_ + 1);
+  j_ = static_cast<std::uint8_t>(j_ + s_[i_]);
+  std::swap(s_[i_], s_[j_]);
+  return s_[static_cast<std::uint8_t>(s_[i_] + s_[j_])];
+}
+
+void Rc4::Apply(std::uint8_t *data, std::size_t length) {
+  for (std::size_t n = 0; n < length; ++n) data[n] ^= Next();
+}
+
+}  // namespace core
