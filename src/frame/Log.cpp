@@ -2,11 +2,10 @@
 
 #include <windows.h>
 
-#include <cstdio>
-
 #include "frame/Baglam.h"
 
 namespace {
+
 int LogSayaci = 0;  // entries attempted in this process
 
 // The system's time separator (":" on most locales).
@@ -15,18 +14,31 @@ std::wstring SaatAyraci() {
   if (!GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STIME, buf, 8)) return L":";
   return buf;
 }
+
+// v in decimal, zero-padded to width digits.
+std::wstring Sifirli(unsigned v, size_t width) {
+  std::wstring s = std::to_wstring(v);
+  if (s.size() < width) s.insert(0, width - s.size(), L'0');
+  return s;
+}
+
+// The local time as "yyyy-mm-dd hh:nn".
+std::wstring Zaman() {
+  SYSTEMTIME t;
+  GetLocalTime(&t);
+  return Sifirli(t.wYear, 4) + L"-" + Sifirli(t.wMonth, 2) + L"-" + Sifirli(t.wDay, 2) + L" " + Sifirli(t.wHour, 2) +
+         SaatAyraci() + Sifirli(t.wMinute, 2);
+}
+
 }  // namespace
 
 void LogYaz(const std::wstring &message) {
-  ++LogSayaci;
+  // Counted before anything can fail; wraps around like the 32-bit counter it is, without
+  // overflowing a signed integer.
+  LogSayaci = static_cast<int>(static_cast<unsigned>(LogSayaci) + 1u);
   try {
-    std::wstring path = UygulamaKlasoru() + L"Velmora_Log.txt";
-    SYSTEMTIME t;
-    GetLocalTime(&t);
-    wchar_t stamp[40];
-    std::swprintf(stamp, 40, L"%04u-%02u-%02u %02u%ls%02u", t.wYear, t.wMonth, t.wDay, t.wHour,
-                  SaatAyraci().c_str(), t.wMinute);
-    std::wstring key = L"Bilgi" + std::to_wstring(LogSayaci) + L"-" + stamp;
+    const std::wstring path = UygulamaKlasoru() + L"Velmora_Log.txt";
+    const std::wstring key = L"Bilgi" + std::to_wstring(LogSayaci) + L"-" + Zaman();
     WritePrivateProfileStringW(L"BILGI", key.c_str(), message.c_str(), path.c_str());
   } catch (...) {
     // A log entry that cannot be written is lost silently; the number stays used.
