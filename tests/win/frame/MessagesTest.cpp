@@ -2,6 +2,7 @@
 
 #include "FrameFixture.h"
 #include "kit/Dialogs.h"
+#include "support/ScriptedDialogs.h"
 
 namespace {
 
@@ -9,17 +10,6 @@ using frametest::FrameTest;
 
 const std::wstring kTanimsiz = L"Tan\u0131ms\u0131z : ";
 const std::wstring kTurkce = L"T\u00fcrk\u00e7e";
-
-// Records the message boxes it is asked to show.
-class RecordingDialogs : public kit::IDialogs {
- public:
-  std::vector<std::wstring> shown;
-  void ShowMessage(const std::wstring &text) override { shown.push_back(text); }
-  bool InputQuery(const std::wstring &, const std::wstring &, std::wstring &) override { return false; }
-  bool SaveDialog(const std::wstring &, const std::wstring &, const std::wstring &, std::wstring &) override {
-    return false;
-  }
-};
 
 class Messages : public FrameTest {
  protected:
@@ -39,7 +29,7 @@ class Messages : public FrameTest {
     for (auto &[key, value] : Log()) out.push_back(value);
     return out;
   }
-  RecordingDialogs dialogs_;
+  sandbox::ScriptedDialogs dialogs_;
   kit::ScopedDialogs scoped_{dialogs_};
 };
 
@@ -60,7 +50,7 @@ TEST_F(Messages, EachModeDoesWhatItsRowSays) {
     SCOPED_TRACE("mode " + std::to_string(c.mode));
     frametest::CleanFolder();
     baglam_.SonMesaj = L"earlier";
-    dialogs_.shown.clear();
+    dialogs_.messages.clear();
     Translations(L"Bilinen=Known\r\n");
 
     std::wstring unknown = Report(L"Bilinmeyen", c.mode);
@@ -68,13 +58,13 @@ TEST_F(Messages, EachModeDoesWhatItsRowSays) {
     EXPECT_EQ(Untranslated(), c.lookedUp ? L"Bilinmeyen" : L"<none>");
     EXPECT_EQ(baglam_.SonMesaj, c.kept ? L"Bilinmeyen" : L"earlier");
     EXPECT_EQ(LogValues(), c.kept ? std::vector<std::wstring>{L"Bilinmeyen"} : std::vector<std::wstring>{});
-    EXPECT_EQ(dialogs_.shown, c.shown ? std::vector<std::wstring>{L"Bilinmeyen"} : std::vector<std::wstring>{});
+    EXPECT_EQ(dialogs_.messages, c.shown ? std::vector<std::wstring>{L"Bilinmeyen"} : std::vector<std::wstring>{});
 
     // A translated text: the translation is returned, the given text is kept, logged and shown.
-    dialogs_.shown.clear();
+    dialogs_.messages.clear();
     EXPECT_EQ(Report(L"Bilinen", c.mode), c.lookedUp ? L"Known" : L"");
     EXPECT_EQ(baglam_.SonMesaj, c.kept ? L"Bilinen" : L"earlier");
-    EXPECT_EQ(dialogs_.shown, c.shown ? std::vector<std::wstring>{L"Bilinen"} : std::vector<std::wstring>{});
+    EXPECT_EQ(dialogs_.messages, c.shown ? std::vector<std::wstring>{L"Bilinen"} : std::vector<std::wstring>{});
   }
 }
 

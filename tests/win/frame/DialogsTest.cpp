@@ -1,0 +1,182 @@
+// The real Win32 dialogs, driven from a timer that runs inside their modal loops, and the switch to
+// a scripted implementation.
+#include "kit/Dialogs.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+
+#include "FrameFixture.h"
+#include "SourceTree.h"
+#include "frame/Yukleme.h"
+#include "kit/Localizer.h"
+#include "support/ScriptedDialogs.h"
+
+namespace {
+
+// Calls act with the first dialog window of this thread once one is open (inside the modal loop).
+class WhenDialogOpens {
+ public:
+  explicit WhenDialogOpens(std::function<void(HWND)> act) : act_(std::move(act)) {
+    current_ = this;
+    timer_ = SetTimer(nullptr, 0, 50, Tick);
+  }
+  ~WhenDialogOpens() {
+    KillTimer(nullptr, timer_);
+    current_ = nullptr;
+  }
+  bool Acted() const { return acted_; }
+
+ private:
+  static inline WhenDialogOpens *current_ = nullptr;
+  std::function<void(HWND)> act_;
+  UINT_PTR timer_ = 0;
+  bool acted_ = false;
+  int ticks_ = 0;
+
+  static BOOL CALLBACK Find(HWND w, LPARAM out) {
+    wchar_t cls[16];
+    GetClassNameW(w, cls, 16);
+    if (std::wstring(cls) != L"#32770" || !IsWindowVisible(w)) return TRUE;
+    *reinterpret_cast<HWND *>(out) = w;
+    return FALSE;
+  }
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    WhenDialogOpens *self = current_;
+    if (!self || self->acted_) return;
+    HWND dialog = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), Find, reinterpret_cast<LPARAM>(&dialog));
+    if (!dialog) {
+      if (++self->ticks_ > 400) ADD_FAILURE() << "no dialog opened";
+      return;
+    }
+    self->acted_ = true;
+    self->act_(dialog);
+  }
+};
+
+std::wstring Text(HWND w) {
+  std::wstring s(static_cast<size_t>(GetWindowTextLengthW(w)) + 1, L'\0');
+  s.resize(static_cast<size_t>(GetWindowTextW(w, s.data(), static_cast<int>(s.size()))));
+  return s;
+}
+
+// The texts of a dialog's child windows.
+std::vector<std::wstring> ChildTexts(HWND dialog) {
+  std::vector<std::wstring> texts;
+  EnumChildWindows(
+      dialog,
+      [](HWND w, LPARAM out) -> BOOL {
+        reinterpret_cast<std::vector<std::wstring> *>(out)->push_back(Text(w));
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&texts));
+  return texts;
+}
+
+void Click(HWND dialog, int id) { PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+
+using Dialogs = frametest::FrameTest;
+
+TEST_F(Dialogs, AScriptedImplementationServesWhileInstalled) {
+  kit::IDialogs &real = kit::Dialogs();
+  sandbox::ScriptedDialogs scripted;
+  scripted.inputAnswers = {L"scripted", std::nullopt};
+  {
+    kit::ScopedDialogs scope(scripted);
+    EXPECT_EQ(&kit::Dialogs(), &scripted);
+    kit::Dialogs().ShowMessage(L"hi");
+    std::wstring value = L"old";
+    EXPECT_TRUE(kit::Dialogs().InputQuery(L"c", L"p", value));
+    EXPECT_EQ(value, L"scripted");
+    EXPECT_FALSE(kit::Dialogs().InputQuery(L"c", L"p", value));  // Cancel: the value stays
+    EXPECT_EQ(value, L"scripted");
+  }
+  EXPECT_EQ(&kit::Dialogs(), &real);
+  EXPECT_EQ(scripted.messages, std::vector<std::wstring>{L"hi"});
+  ASSERT_EQ(scripted.inputs.size(), 2u);
+  EXPECT_EQ(scripted.inputs[0].initial, L"old");
+}
+
+TEST_F(Dialogs, TheInputBoxReturnsTheEnteredTextOnOk) {
+  std::wstring caption, prompt, initial;
+  WhenDialogOpens act([&](HWND dialog) {
+    caption = Text(dialog);
+    std::vector<std::wstring> texts = ChildTexts(dialog);
+    prompt = texts.at(0);
+    initial = texts.at(1);
+    SetWindowTextW(GetWindow(GetWindow(dialog, GW_CHILD), GW_HWNDNEXT), L"Yeni ba\u015fl\u0131k");
+    Click(dialog, IDOK);
+  });
+  std::wstring value = L"Eski";
+  EXPECT_TRUE(kit::Dialogs().InputQuery(L"S\u00fctun Ba\u015fl\u0131\u011f\u0131 De\u011fi\u015ftir", L"Tutar Ba\u015fl\u0131\u011f\u0131n\u0131 Giriniz:", value));
+  EXPECT_TRUE(act.Acted());
+  EXPECT_EQ(value, L"Yeni ba\u015fl\u0131k");
+  EXPECT_EQ(caption, L"S\u00fctun Ba\u015fl\u0131\u011f\u0131 De\u011fi\u015ftir");
+  EXPECT_EQ(prompt, L"Tutar Ba\u015fl\u0131\u011f\u0131n\u0131 Giriniz:");
+  EXPECT_EQ(initial, L"Eski");
+}
+
+TEST_F(Dialogs, TheInputBoxLeavesTheValueOnCancelAndTranslatesItsButtons) {
+  std::wstring shipped = sourcetree::Folder() + L"resources\\VelmoraTurkce.ini";
+  ASSERT_TRUE(CopyFileW(shipped.c_str(), sandbox::Path(L"VelmoraTurkce.ini").c_str(), FALSE));
+  DilDosyasiniYukle();
+  std::vector<std::wstring> texts;
+  WhenDialogOpens act([&](HWND dialog) {
+    SetWindowTextW(GetWindow(GetWindow(dialog, GW_CHILD), GW_HWNDNEXT), L"ignored");
+    texts = ChildTexts(dialog);
+    Click(dialog, IDCANCEL);
+  });
+  std::wstring value = L"Eski";
+  EXPECT_FALSE(kit::Dialogs().InputQuery(L"c", L"p", value));
+  DilDosyasiniKapat();
+  EXPECT_EQ(value, L"Eski");
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[2], L"Tamam");
+  EXPECT_EQ(texts[3], L"\u0130ptal");
+}
+
+TEST_F(Dialogs, TheMessageBoxShowsTheTextUntilClosed) {
+  std::vector<std::wstring> texts;
+  WhenDialogOpens act([&](HWND dialog) {
+    texts = ChildTexts(dialog);
+    Click(dialog, IDOK);
+  });
+  kit::Dialogs().ShowMessage(L"Ayarlar Kay\u0131t Edildi");
+  EXPECT_TRUE(act.Acted());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), L"Ayarlar Kay\u0131t Edildi"), texts.end());
+}
+
+TEST_F(Dialogs, TheSaveDialogReturnsNothingOnCancel) {
+  std::wstring title;
+  WhenDialogOpens act([&](HWND dialog) {
+    title = Text(dialog);
+    Click(dialog, IDCANCEL);
+  });
+  std::wstring name = L"unchanged";
+  EXPECT_FALSE(kit::Dialogs().SaveDialog(L"Resim Olarak Kaydet", L"Resim (*.bmp)|*.bmp|T\u00fcm Dosyalar (*.*)|*.*",
+                                         L"bmp", name));
+  EXPECT_TRUE(act.Acted());
+  EXPECT_EQ(name, L"unchanged");
+  EXPECT_EQ(title, L"Resim Olarak Kaydet");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Dialogs, TheSaveDialogAddsTheDefaultExtension) {
+  const std::wstring typed = sandbox::Path(L"grafik");
+  WhenDialogOpens act([&](HWND dialog) {
+    HWND name = GetDlgItem(dialog, 0x47c);  // the file name box of the explorer-style dialog
+    if (!name) name = GetDlgItem(dialog, 0x480);
+    SetWindowTextW(name, typed.c_str());
+    Click(dialog, IDOK);
+  });
+  std::wstring name;
+  EXPECT_TRUE(kit::Dialogs().SaveDialog(L"Kaydet", L"Resim (*.bmp)|*.bmp", L"bmp", name));
+  EXPECT_EQ(name, typed + L".bmp");
+}
+
+}  // namespace
