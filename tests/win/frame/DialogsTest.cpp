@@ -110,7 +110,8 @@ TEST_F(Dialogs, TheInputBoxReturnsTheEnteredTextOnOk) {
     Click(dialog, IDOK);
   });
   std::wstring value = L"Eski";
-  EXPECT_TRUE(kit::Dialogs().InputQuery(L"S\u00fctun Ba\u015fl\u0131\u011f\u0131 De\u011fi\u015ftir", L"Tutar Ba\u015fl\u0131\u011f\u0131n\u0131 Giriniz:", value));
+  EXPECT_TRUE(kit::Dialogs().InputQuery(L"S\u00fctun Ba\u015fl\u0131\u011f\u0131 De\u011fi\u015ftir",
+                                        L"Tutar Ba\u015fl\u0131\u011f\u0131n\u0131 Giriniz:", value));
   EXPECT_TRUE(act.Acted());
   EXPECT_EQ(value, L"Yeni ba\u015fl\u0131k");
   EXPECT_EQ(caption, L"S\u00fctun Ba\u015fl\u0131\u011f\u0131 De\u011fi\u015ftir");

@@ -83,7 +83,8 @@ TEST_F(FileCipher, ALongerDestinationIsCutToTheSourcesLength) {
 TEST_F(FileCipher, AnyOtherOperationTouchesNothing) {
   Put(L"src", "plain");
   Put(L"dest", "old");
-  for (const wchar_t *operation : {L"sifrele", L"SIFRELE", L"Sifrele ", L"\u015eifrele", L"sifreCoz", L"SifreCOZ", L""}) {
+  for (const wchar_t *operation :
+       {L"sifrele", L"SIFRELE", L"Sifrele ", L"\u015eifrele", L"sifreCoz", L"SifreCOZ", L""}) {
     DosyaSifreIslemi(P(L"dest"), P(L"src"), operation, L"6847");
     DosyaSifreIslemi(P(L"new"), P(L"src"), operation, L"6847");
     EXPECT_EQ(Get(L"dest"), "old");
