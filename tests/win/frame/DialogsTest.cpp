@@ -62,16 +62,15 @@ std::wstring Text(HWND w) {
   return s;
 }
 
+BOOL CALLBACK AddText(HWND w, LPARAM out) {
+  reinterpret_cast<std::vector<std::wstring> *>(out)->push_back(Text(w));
+  return TRUE;
+}
+
 // The texts of a dialog's child windows.
 std::vector<std::wstring> ChildTexts(HWND dialog) {
   std::vector<std::wstring> texts;
-  EnumChildWindows(
-      dialog,
-      [](HWND w, LPARAM out) -> BOOL {
-        reinterpret_cast<std::vector<std::wstring> *>(out)->push_back(Text(w));
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&texts));
+  EnumChildWindows(dialog, AddText, reinterpret_cast<LPARAM>(&texts));
   return texts;
 }
 
