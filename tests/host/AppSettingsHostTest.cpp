@@ -5,21 +5,11 @@
 #include <string>
 
 #include "HostApi.h"
+#include "support/FolderFiles.h"
 
 namespace {
 
-std::set<std::wstring> FolderNames() {
-  std::set<std::wstring> names;
-  WIN32_FIND_DATAW fd;
-  HANDLE h = FindFirstFileW((sandbox::Folder() + L"*").c_str(), &fd);
-  if (h == INVALID_HANDLE_VALUE) return names;
-  do {
-    std::wstring name = fd.cFileName;
-    if (name != L"." && name != L"..") names.insert(name);
-  } while (FindNextFileW(h, &fd));
-  FindClose(h);
-  return names;
-}
+using sandbox::FolderNames;
 
 TEST(AppSettingsThroughTheDll, LoadingWithoutSettingsFilesCreatesNothing) {
   std::set<std::wstring> before = FolderNames();

@@ -6,25 +6,13 @@
 #include <vector>
 
 #include "HostApi.h"
+#include "support/FolderFiles.h"
 
 namespace {
 
 const wchar_t kCleanUp[] = L"Tum gridler ve liste temizlendi.";
 
-// The lines of one section, split at the first '=' (a line without one is a bare name).
-std::vector<std::pair<std::wstring, std::wstring>> Entries(const std::wstring &file, const wchar_t *section) {
-  std::wstring all = ProfileSection(file, section);
-  std::vector<std::pair<std::wstring, std::wstring>> out;
-  for (size_t at = 0; at < all.size();) {
-    size_t end = all.find(L'\0', at);
-    if (end == std::wstring::npos) end = all.size();
-    std::wstring line = all.substr(at, end - at);
-    size_t eq = line.find(L'=');
-    if (!line.empty()) out.emplace_back(line.substr(0, eq), eq == std::wstring::npos ? L"" : line.substr(eq + 1));
-    at = end + 1;
-  }
-  return out;
-}
+using sandbox::Section;
 
 TEST(MessagesThroughTheDll, LogNumbersStartAtOneAtEveryLoad) {
   const std::wstring log = sandbox::Path(L"Velmora_Log.txt");
@@ -35,7 +23,7 @@ TEST(MessagesThroughTheDll, LogNumbersStartAtOneAtEveryLoad) {
     HWND host = MakeHostWindow();
     ASSERT_EQ(api.GridOlustur(host, "CariHr_Q", 0, 0, 100, 100), 0);
     api.TumGirileriYokEt();
-    auto entries = Entries(log, L"BILGI");
+    auto entries = Section(log, L"BILGI");
     ASSERT_EQ(entries.size(), 1u) << "load " << load;
     EXPECT_EQ(entries[0].first.rfind(L"Bilgi1-", 0), 0u);
     EXPECT_EQ(entries[0].first.size(), std::wstring(L"Bilgi1-2024-05-17 09:42").size());
@@ -57,7 +45,7 @@ TEST(MessagesThroughTheDll, ReportsUseTheMessageFileOfTheConfiguredLanguage) {
   HWND host = MakeHostWindow();
   ASSERT_EQ(api.GridOlustur(host, "CariHr_Q", 0, 0, 300, 200), 0);
   EXPECT_EQ(api.GridSutunEkle(0, "Tutar", "bad name", 6), -1);
-  auto reported = Entries(log, L"BILGI");
+  auto reported = Section(log, L"BILGI");
   if (reported.empty()) {
     api.Unload();
     DestroyWindow(host);
@@ -76,7 +64,7 @@ TEST(MessagesThroughTheDll, ReportsUseTheMessageFileOfTheConfiguredLanguage) {
   EXPECT_EQ(api.GridSutunEkle(0, "Tutar", "bad name", 6), -1);
   GetPrivateProfileStringW(L"Hatalar", L"TANIMSIZ : ", L"<none>", buf, 4096, english.c_str());
   EXPECT_EQ(std::wstring(buf), L"<none>");
-  EXPECT_EQ(Entries(log, L"BILGI").size(), 2 * reported.size());  // logged again
+  EXPECT_EQ(Section(log, L"BILGI").size(), 2 * reported.size());  // logged again
   api.Unload();
   DestroyWindow(host);
 }
