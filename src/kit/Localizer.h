@@ -14,9 +14,9 @@
 // document (with \r, \n, \", \\) for a text with line breaks. A text that the section of the current
 // locale lacks keeps its English original. The whole file is read when the localizer is activated.
 //
-// Kit code asks for every text with a literal id and its English text, always in this form:
-//   kit::Localize(L"sOK", L"OK")
-// A test scans the kit's sources for that form and checks that the shipped file translates each id.
+// Kit code names every text by a literal id of the form "s" + CamelCase, written right before its
+// English text: kit::Localize(L"sOK", L"OK"), or the same pair handed to a helper or put in a table.
+// A test scans the kit's sources for such pairs and checks that the shipped file translates each id.
 #pragma once
 #include <string>
 #include <unordered_map>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 
 #include "FrameFixture.h"
@@ -101,19 +102,17 @@ TEST_F(Localizer, TheShippedFileIsLoadedFromBesideTheHostProgram) {
   EXPECT_EQ(kit::Localize(L"sCancel", L"Cancel"), L"Cancel");
 }
 
-// Every id the kit asks for, in the form kit::Localize(L"id", ...), is translated by the shipped file.
+// Every text id in the kit's sources, a literal L"sName" followed by the literal English text (as in
+// kit::Localize(L"sOK", L"OK") or a table or helper of such pairs), is translated by the shipped file.
 TEST_F(Localizer, TheShippedFileTranslatesEveryIdTheKitUses) {
   std::vector<std::wstring> sources;
   sourcetree::Files(sourcetree::Folder() + L"src\\kit\\", {L".cpp", L".h", L".inl"}, sources);
   ASSERT_FALSE(sources.empty());
   std::set<std::string> ids;
-  const std::string call = "Localize(L\"";
+  const std::regex pair(R"re(L"(s[A-Z][A-Za-z0-9_]*)",\s*L")re");
   for (const std::wstring &path : sources) {
     std::string text = sandbox::ReadFileBytes(path);
-    for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
-      size_t begin = at + call.size(), end = text.find('"', begin);
-      if (end != std::string::npos) ids.insert(text.substr(begin, end - begin));
-    }
+    for (std::sregex_iterator it(text.begin(), text.end(), pair), end; it != end; ++it) ids.insert((*it)[1]);
   }
   ASSERT_FALSE(ids.empty());
 
