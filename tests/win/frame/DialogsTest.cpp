@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "FrameFixture.h"
+#include "win/events/RealInput.h"
 #include "SourceTree.h"
 #include "frame/Yukleme.h"
 #include "kit/Localizer.h"
@@ -16,6 +17,8 @@
 namespace {
 
 // Calls act with the first dialog window of this thread once one is open (inside the modal loop).
+// The dialog is a real window on the shared display: the input lock keeps tests that send real input
+// from clicking it while it is open.
 class WhenDialogOpens {
  public:
   explicit WhenDialogOpens(std::function<void(HWND)> act) : act_(std::move(act)) {
@@ -30,6 +33,7 @@ class WhenDialogOpens {
 
  private:
   static inline WhenDialogOpens *current_ = nullptr;
+  realinput::InputLock lock_;
   std::function<void(HWND)> act_;
   UINT_PTR timer_ = 0;
   bool acted_ = false;
