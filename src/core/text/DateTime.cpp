@@ -115,6 +115,10 @@ DateTimeParts DecodeDateTime(double value) {
   return p;
 }
 
+void DecodeDayNumber(std::int64_t dayNumber, int &year, int &month, int &day) {
+  CivilFromDays(dayNumber + kEpoch, year, month, day);
+}
+
 bool TryParseDateRule(std::wstring_view s, double &out) { return ParseDateRule(s, out); }
 bool TryParseDateRule(std::string_view s, double &out) { return ParseDateRule(s, out); }
 

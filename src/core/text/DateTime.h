@@ -2,6 +2,7 @@
 // fraction. For days before that date the value is negative and the time of day is subtracted, so
 // 29 December 1899 06:00 is -1.25 (the run-time library's convention).
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 namespace core::text {
@@ -17,6 +18,9 @@ bool TryEncodeTime(int hour, int minute, int second, int millisecond, double &ou
 bool TryEncodeDateTime(const DateTimeParts &parts, double &out);
 // The inverse of TryEncodeDateTime, rounding to the millisecond.
 DateTimeParts DecodeDateTime(double value);
+// The calendar date of a day number (days since 30 December 1899, the whole part of a date-time): the
+// bare day arithmetic of DecodeDateTime, without its rounding and without a range check.
+void DecodeDayNumber(std::int64_t dayNumber, int &year, int &month, int &day);
 
 // The date rule of the grid data text (day, month and year in this order with "." between them,
 // optionally followed by blanks and a time of day with ":" between hours, minutes and seconds), on a

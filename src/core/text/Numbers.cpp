@@ -188,6 +188,10 @@ bool TryTextToFloat(std::wstring_view s, wchar_t decimalSeparator, double &out) 
   return ConvertFloat(s, Code(decimalSeparator), Dots::Plain, out);
 }
 
+bool TryTextToFloatOrDot(std::wstring_view s, wchar_t decimalSeparator, double &out) {
+  return ConvertFloat(s, Code(decimalSeparator), Dots::AsSeparator, out);
+}
+
 double DecimalRule(std::wstring_view trimmed) { return DecimalRuleImpl(trimmed); }
 double DecimalRule(std::string_view trimmed) { return DecimalRuleImpl(trimmed); }
 

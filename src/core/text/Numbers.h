@@ -88,6 +88,9 @@ inline std::int32_t StrToIntDef(std::string_view s, std::int32_t def) {
 // digit in all), then optionally "e" or "E", an optional sign and digits. A value too large for a double
 // fails; one too small gives 0.
 bool TryTextToFloat(std::wstring_view s, wchar_t decimalSeparator, double &out);
+// The same where "." also stands for the decimal separator, whatever the separator is (still at most one
+// of the two in all): with "," both "1,5" and "1.5" give 1.5, and "1,5.0" fails.
+bool TryTextToFloatOrDot(std::wstring_view s, wchar_t decimalSeparator, double &out);
 
 // The decimal rule of the grid data text, on a trimmed field:
 //  empty -> 0.0; when both "." and "," occur, every "." is dropped (thousands separators); any "." left

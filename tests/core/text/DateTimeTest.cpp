@@ -59,6 +59,18 @@ TEST(DateTime, DecodeInvertsEncode) {
   EXPECT_EQ(std::tie(nearMidnight.day, nearMidnight.hour), std::make_tuple(31, 0));
 }
 
+TEST(DateTime, DayNumbersDecodeAsTheWholeDaysOfDateTimes) {
+  for (int dayNumber : {0, -1, 2, 45657, -693593, 2958465, 59, 60, 61}) {
+    int y = 0, m = 0, d = 0;
+    DecodeDayNumber(dayNumber, y, m, d);
+    const DateTimeParts p = DecodeDateTime(dayNumber);
+    EXPECT_EQ(std::tie(y, m, d), std::tie(p.year, p.month, p.day)) << dayNumber;
+  }
+  int y = 0, m = 0, d = 0;
+  DecodeDayNumber(2958466, y, m, d);  // past the range of TryEncodeDate, the calendar goes on
+  EXPECT_EQ(std::tie(y, m, d), std::make_tuple(10000, 1, 1));
+}
+
 TEST(DateRule, EveryExampleOfTheTable) {
   EXPECT_EQ(Date(L"31.12.2024"), Encoded(2024, 12, 31));
   EXPECT_EQ(Date(L"31.12.2024 13:45:10"), Encoded(2024, 12, 31, 13, 45, 10));

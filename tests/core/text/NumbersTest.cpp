@@ -58,6 +58,19 @@ TEST(TextToFloat, UsesOnlyTheGivenSeparator) {
   }
 }
 
+TEST(TextToFloat, OrDotTakesTheDotForTheSeparatorToo) {
+  struct Case { std::wstring_view text; wchar_t sep; std::optional<double> value; };
+  const Case cases[] = {
+      {L"1,5", L',', 1.5}, {L"1.5", L',', 1.5}, {L"-.5", L',', -0.5}, {L"2.5e1", L',', 25.0}, {L"1.5", L'.', 1.5},
+      {L"1,5.0", L',', std::nullopt}, {L"1.5.0", L',', std::nullopt}, {L"1.2,3", L',', std::nullopt},
+      {L"1,5", L'.', std::nullopt}, {L".", L',', std::nullopt},
+  };
+  for (const Case &c : cases) {
+    double v = -1;
+    EXPECT_EQ(TryTextToFloatOrDot(c.text, c.sep, v) ? std::optional(v) : std::nullopt, c.value) << std::wstring(c.text);
+  }
+}
+
 TEST(DecimalRule, EveryExampleOfTheTable) {
   struct Case { std::wstring_view text; double value; };
   const Case cases[] = {
