@@ -19,7 +19,8 @@ namespace core {
 //
 // - "number text" is read by DataLocale::ParseNumber (default: optional sign, digits, one decimal
 //   separator (the locale's, or "." when the locale's is another), optional exponent; blanks at
-//   both ends ignored). A text that is no number stays no value.
+//   both ends ignored; at most 64 characters; a number too small for a double reads as 0, one too
+//   large is none). A text that is no number stays no value.
 // - Rounding is half away from zero (2.5 -> 3, -2.5 -> -3); a number outside the 32-bit range, NaN
 //   or an infinity stays no value in an integer item.
 // - A double that is NaN is stored as no value everywhere (it has no place in an order); -0 is 0.
@@ -54,8 +55,9 @@ enum class GroupFooterRows : std::uint8_t {
 struct DataLocale {
   wchar_t DecimalSeparator = L'.';
   wchar_t ThousandSeparator = L',';
-  // Compares two texts for sorting and grouping: < 0, 0 (same group), > 0. Default: a simple
-  // case-insensitive comparison (ASCII, Latin-1 and the Turkish letters folded), ordinal otherwise.
+  // Compares two texts for sorting and grouping: < 0, 0 (same group), > 0. Default: code point by
+  // code point after the library's one lower-case mapping (core/text/CaseMap.h), so letter case never
+  // parts two texts and the Turkish I, i, İ and ı are one letter ("ONAYLANDI" groups with "onaylandı").
   std::function<int(std::wstring_view, std::wstring_view)> CompareText;
   // Reads a date text; false when it is none. Default: "d.m.yyyy", "d/m/yyyy" or "d-m-yyyy", or
   // "yyyy-mm-dd", each optionally followed by a blank (or "T") and "h:n" or "h:n:s".

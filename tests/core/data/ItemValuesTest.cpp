@@ -100,6 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
         ConvertCase{ItemType::Float, S(L"1.5"), D(1.5)}, ConvertCase{ItemType::Float, S(L"1e3"), D(1000)},
         ConvertCase{ItemType::Float, S(L"12 TL"), N()}, ConvertCase{ItemType::Float, S(L""), N()},
         ConvertCase{ItemType::Float, D(kNaN), N()}, ConvertCase{ItemType::Float, D(-0.0), D(0)},
+        ConvertCase{ItemType::Float, S(L"\t-2,5\r\n"), D(-2.5)}, ConvertCase{ItemType::Float, S(L"1,5.0"), N()},
+        ConvertCase{ItemType::Float, S(L"-0"), D(0)}, ConvertCase{ItemType::Float, S(L"1e-400"), D(0)},
+        ConvertCase{ItemType::Float, S(L"1e400"), N()},
+        // a text of more than 64 characters is no number
+        ConvertCase{ItemType::Float, S(L"0,0000000000000000000000000000000000000000000000000000000000000001"), N()},
         // date-time items read date texts; numbers are serials
         ConvertCase{ItemType::DateTime, S(L"31.12.2023"), T(L"2023-12-31")},
         ConvertCase{ItemType::DateTime, S(L"01.02.2024 13:45"), T(L"2024-02-01 13:45")},

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
+#include "core/Exception.h"
 #include "core/data/ValueText.h"
 
 namespace core {
@@ -95,6 +97,14 @@ TEST(DateText, ParsesAndWritesTheDefaultForms) {
   DecodeDate(-1.25, y, m, d);
   EXPECT_EQ((std::vector<int>{y, m, d}), (std::vector<int>{1899, 12, 29}));
   EXPECT_EQ(DefaultFormatDateTime(EncodeDate(2023, 12, 31) + 0.75), L"31.12.2023 18:00:00");
+}
+
+TEST(DateText, EncodingAnImpossibleDateIsAnError) {
+  for (auto [y, m, d] : {std::array{2023, 2, 29}, std::array{2024, 13, 1}, std::array{2024, 4, 31},
+                         std::array{0, 1, 1}, std::array{10000, 1, 1}})
+    EXPECT_THROW(EncodeDate(y, m, d), EConvertError) << y << "-" << m << "-" << d;
+  EXPECT_EQ(EncodeDate(9999, 12, 31), 2958465);
+  EXPECT_EQ(EncodeDate(1, 1, 1), -693593);
 }
 
 }  // namespace

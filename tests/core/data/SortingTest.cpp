@@ -93,6 +93,20 @@ TEST(Sorting, TurkishLettersFoldToTheirSmallForms) {
   EXPECT_EQ(dc.Groups.ChildCount(-1), 2);
 }
 
+// The default comparer maps letters as every other case-blind comparison of the library does: the
+// Turkish capital I of a dotless ı joins the texts typed with i, and letters beyond Latin-1 fold too,
+// also those written with two UTF-16 units (Deseret capital and small long I).
+TEST(Sorting, TextsFoldWithTheLibrarysCaseMapping) {
+  DataController dc;
+  Fill(dc, {ItemType::Text}, {{S(L"ONAYLANDI")}, {S(L"Onaylandı")}, {S(L"onaylandi")}, {S(L"ЖУРНАЛ")},
+                              {S(L"журнал")}, {S(L"ırmak")}, {S(L"jale")}, {S(L"ilaç")}, {S(L"\U00010400x")},
+                              {S(L"\U00010428X")}});
+  dc.SetSortOrder(0, soAscending);
+  EXPECT_EQ(DisplayOrder(dc), (std::vector<int>{7, 5, 6, 0, 1, 2, 3, 4, 8, 9}));
+  dc.SetGroupIndex(0, 0);
+  EXPECT_EQ(dc.Groups.ChildCount(-1), 6);
+}
+
 // A stable sort keeps the record order among equal values, also on a large table where the
 // sort routine's own order would show.
 TEST(Sorting, IsStableOnManyEqualValues) {
