@@ -2,11 +2,29 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/Exception.h"
 #include "core/data/ItemColumn.h"
 
 namespace core {
+namespace {
+
+// The place of item in an item list (sorting or grouping), or -1.
+int PlaceOf(const std::vector<int> &list, int item) {
+  const auto it = std::find(list.begin(), list.end(), item);
+  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+// Moves item to place index of the list (adding it when it is not there); an index past the end
+// puts it last.
+void MoveTo(std::vector<int> &list, int item, int index) {
+  std::erase(list, item);
+  index = std::min(index, static_cast<int>(list.size()));
+  list.insert(list.begin() + index, item);
+}
+
+}  // namespace
 
 DataController::DataController() : Groups(*this), Summary(*this) {
   Summary.FooterSummaryItems.defaultPosition_ = spFooter;
@@ -168,10 +186,9 @@ void DataController::SetSortOrder(int item, TcxDataSortOrder order) {
   ItemColumn &c = *items_[static_cast<size_t>(item)];
   if (c.sortOrder == order) return;
   c.sortOrder = order;
-  auto it = std::find(sortItems_.begin(), sortItems_.end(), item);
   if (order == soNone) {
-    if (it != sortItems_.end()) sortItems_.erase(it);
-  } else if (it == sortItems_.end()) {
+    std::erase(sortItems_, item);
+  } else if (PlaceOf(sortItems_, item) < 0) {
     sortItems_.push_back(item);
   }
   Changed(true);
@@ -179,18 +196,14 @@ void DataController::SetSortOrder(int item, TcxDataSortOrder order) {
 
 int DataController::SortIndex(int item) const {
   CheckItem(item);
-  auto it = std::find(sortItems_.begin(), sortItems_.end(), item);
-  return it == sortItems_.end() ? -1 : static_cast<int>(it - sortItems_.begin());
+  return PlaceOf(sortItems_, item);
 }
 
 void DataController::SetSortIndex(int item, int index) {
   CheckItem(item);
   if (index < 0) return SetSortOrder(item, soNone);
-  auto it = std::find(sortItems_.begin(), sortItems_.end(), item);
-  if (it != sortItems_.end()) sortItems_.erase(it);
-  else items_[static_cast<size_t>(item)]->sortOrder = soAscending;
-  index = std::min(index, SortingItemCount());
-  sortItems_.insert(sortItems_.begin() + index, item);
+  if (PlaceOf(sortItems_, item) < 0) items_[static_cast<size_t>(item)]->sortOrder = soAscending;
+  MoveTo(sortItems_, item, index);
   Changed(true);
 }
 
@@ -215,20 +228,16 @@ void DataController::ClearSorting(bool keepGrouped) {
 
 int DataController::GroupIndex(int item) const {
   CheckItem(item);
-  auto it = std::find(groupItems_.begin(), groupItems_.end(), item);
-  return it == groupItems_.end() ? -1 : static_cast<int>(it - groupItems_.begin());
+  return PlaceOf(groupItems_, item);
 }
 
 void DataController::SetGroupIndex(int item, int index) {
   CheckItem(item);
   std::vector<int> grouping = groupItems_;
-  auto it = std::find(grouping.begin(), grouping.end(), item);
-  const int current = it == grouping.end() ? -1 : static_cast<int>(it - grouping.begin());
-  if (index < 0 && current < 0) return;
-  if (it != grouping.end()) grouping.erase(it);
   if (index >= 0) {
-    index = std::min(index, static_cast<int>(grouping.size()));
-    grouping.insert(grouping.begin() + index, item);
+    MoveTo(grouping, item, index);
+  } else if (std::erase(grouping, item) == 0) {
+    return;
   }
   SetGrouping(grouping);
 }
@@ -237,7 +246,7 @@ void DataController::SetGrouping(const std::vector<int> &items) {
   std::vector<int> grouping;
   for (int item : items) {
     CheckItem(item);
-    if (std::find(grouping.begin(), grouping.end(), item) == grouping.end()) grouping.push_back(item);
+    if (PlaceOf(grouping, item) < 0) grouping.push_back(item);
   }
   if (grouping == groupItems_) return;
   BeginUpdate();  // one notification for the whole change
