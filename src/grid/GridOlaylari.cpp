@@ -9,6 +9,7 @@
 #include "grid/HucreCizimi.h"
 #include "grid/HucreMetni.h"
 #include "grid/SeciliKayit.h"
+#include "kit/Dialogs.h"
 
 TGridEvents *GridOlaylari = nullptr;
 
@@ -25,7 +26,17 @@ void Korumali(F &&govde) {
 
 }  // namespace
 
-void TGridEvents::ColumnHeaderClick(kit::TcxGridTableView *, kit::TcxGridColumn *) {}
+void TGridEvents::ColumnHeaderClick(kit::TcxGridTableView *, kit::TcxGridColumn *column) {
+  if (!column) return;
+  Korumali([&] {
+    if (GetKeyState(VK_CONTROL) >= 0) return;  // the high-order bit tells that the key is down
+    const std::wstring &ad = column->Name();
+    const std::wstring adMetni = ad.size() > 4 ? ad.substr(4) : std::wstring();
+    std::wstring baslik = column->Caption();  // Cancel leaves it as it is
+    kit::Dialogs().InputQuery(L"Sütun Başlığı Değiştir", adMetni + L" Başlığını Giriniz:", baslik);
+    if (!baslik.empty() && baslik != column->Caption()) column->SetCaption(baslik);
+  });
+}
 
 // The grid control raises the event with itself as the sender.
 void TGridEvents::ContextPopup(void *sender, POINT mousePos, bool &handled) {

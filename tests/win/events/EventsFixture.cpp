@@ -1,5 +1,6 @@
 #include "win/events/EventsFixture.h"
 
+#include <optional>
 #include <string>
 
 #include "grid/GridTanimlar.h"
@@ -11,6 +12,13 @@ void WriteSettingsFile(std::initializer_list<const char *> utf8Lines) {
   std::string bytes = "\xEF\xBB\xBF";
   for (const char *line : utf8Lines) bytes += std::string(line) + "\r\n";
   ASSERT_TRUE(sandbox::WriteFileBytes(sandbox::Path(L"Velmora_Ayarlari.ini"), bytes));
+}
+
+void CtrlHeld::Set(BYTE state) {
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = keys[VK_LCONTROL] = state;
+  SetKeyboardState(keys);
 }
 
 void EventsTest::SetUp() {
@@ -97,6 +105,12 @@ void EventsTest::DoubleClick(POINT pt, WPARAM keys) {
   Click(pt, keys);
   SendMessageW(site, WM_LBUTTONDBLCLK, MK_LBUTTON | keys, MAKELPARAM(pt.x, pt.y));
   SendMessageW(site, WM_LBUTTONUP, keys, MAKELPARAM(pt.x, pt.y));
+}
+
+void EventsTest::HeaderClick(kit::TcxGridColumn *column, bool ctrl) {
+  std::optional<CtrlHeld> held;
+  if (ctrl) held.emplace();
+  Click(HeaderCenter(column), ctrl ? MK_CONTROL : 0);
 }
 
 }  // namespace eventstest

@@ -20,6 +20,18 @@ namespace eventstest {
 // mark, the lines given joined by CR LF.
 void WriteSettingsFile(std::initializer_list<const char *> utf8Lines);
 
+// Holds Ctrl down in this thread's key state (what GetKeyState reads) while it lives.
+class CtrlHeld {
+ public:
+  CtrlHeld() { Set(0x80); }
+  ~CtrlHeld() { Set(0); }
+  CtrlHeld(const CtrlHeld &) = delete;
+  CtrlHeld &operator=(const CtrlHeld &) = delete;
+
+ private:
+  static void Set(BYTE state);
+};
+
 class EventsTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -43,6 +55,8 @@ class EventsTest : public ::testing::Test {
   // Mouse messages to the site window, as the system sends them for a click and a double-click.
   void Click(POINT site, WPARAM keys = 0);
   void DoubleClick(POINT site, WPARAM keys = 0);
+  // A click on the column's header, with Ctrl held (key state and message flags) when asked.
+  void HeaderClick(kit::TcxGridColumn *column, bool ctrl);
 
   HWND host = nullptr;
   kit::TcxGrid *grid = nullptr;
