@@ -3,32 +3,19 @@
 #include <string>
 
 #include "commands/PopupMenu.h"
-#include "core/Exception.h"
 #include "core/text/CaseMap.h"
 #include "grid/GridTanimlar.h"
 #include "grid/HucreCizimi.h"
 #include "grid/HucreMetni.h"
+#include "grid/OlayKorumasi.h"
 #include "grid/SeciliKayit.h"
 #include "kit/Dialogs.h"
 
 TGridEvents *GridOlaylari = nullptr;
 
-namespace {
-
-// Every handler drops the library's errors; the grid goes on as if the handler had done nothing more.
-template <class F>
-void Korumali(F &&govde) {
-  try {
-    govde();
-  } catch (const core::Exception &) {
-  }
-}
-
-}  // namespace
-
 void TGridEvents::ColumnHeaderClick(kit::TcxGridTableView *, kit::TcxGridColumn *column) {
   if (!column) return;
-  Korumali([&] {
+  OlayiKoru([&] {
     if (GetKeyState(VK_CONTROL) >= 0) return;  // the high-order bit tells that the key is down
     const std::wstring &ad = column->Name();
     const std::wstring adMetni = ad.size() > 4 ? ad.substr(4) : std::wstring();
@@ -41,7 +28,7 @@ void TGridEvents::ColumnHeaderClick(kit::TcxGridTableView *, kit::TcxGridColumn 
 // The grid control raises the event with itself as the sender.
 void TGridEvents::ContextPopup(void *sender, POINT mousePos, bool &handled) {
   if (!sender) return;
-  Korumali([&] {
+  OlayiKoru([&] {
     auto *grid = static_cast<kit::TcxGrid *>(sender);
     AktifGrid = grid;
     POINT ekran = mousePos;
@@ -70,7 +57,7 @@ void TGridEvents::CustomDrawGroupSummaryCell(kit::TcxGridTableView *sender, kit:
 void TGridEvents::CellDblClick(kit::TcxGridTableView *sender, kit::TcxGridTableDataCellViewInfo *aCellViewInfo,
                                kit::TMouseButton, kit::TShiftState, bool &aHandled) {
   if (!sender || !aCellViewInfo || !aCellViewInfo->GridRecord || aCellViewInfo->GridRecord->RecordIndex < 0) return;
-  Korumali([&] {
+  OlayiKoru([&] {
     int entegrasyonItem = -1, anahtarItem = -1;
     for (int i = 0; i < sender->ColumnCount(); ++i) {
       const kit::TcxGridColumn *c = sender->Columns(i);
@@ -95,7 +82,7 @@ void TGridEvents::CellDblClick(kit::TcxGridTableView *sender, kit::TcxGridTableD
 
 void TGridEvents::FocusedRecordChanged(kit::TcxGridTableView *sender, kit::TcxCustomGridRecord *,
                                        kit::TcxCustomGridRecord *aFocusedRecord, bool) {
-  Korumali([&] {
+  OlayiKoru([&] {
     if (sender && sender->Control()) AktifGrid = sender->Control();
     if (aFocusedRecord) SeciliKayitNoYaz(aFocusedRecord->RecordIndex + 1);
   });

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "core/Exception.h"
 #include "core/text/CaseMap.h"
 #include "core/text/Numbers.h"
 #include "core/text/Split.h"
 #include "grid/GridAyarlari.h"
 #include "grid/HucreMetni.h"
+#include "grid/OlayKorumasi.h"
 #include "kit/grid/Grid.h"
 
 namespace {
@@ -60,14 +60,6 @@ bool SatirKuraliUyar(const core::SatirRenkKurali &kural, kit::TcxGridTableView &
   return false;
 }
 
-template <class F>
-void Korumali(F &&govde) {
-  try {
-    govde();
-  } catch (const core::Exception &) {
-  }
-}
-
 }  // namespace
 
 bool OzelSutunMu(const core::GridAyarlari &ayarlar, const kit::TcxGridColumn &sutun) {
@@ -96,7 +88,7 @@ std::optional<HucreRenkleri> SatirKuraliRenkleri(const core::GridAyarlari &ayarl
 
 void HucreyiCiz(kit::TcxGridTableView *view, kit::TcxCanvas *canvas, kit::TcxGridTableDataCellViewInfo *hucre) {
   if (!view || !canvas || !hucre || !hucre->GridRecord || !hucre->Item) return;
-  Korumali([&] {
+  OlayiKoru([&] {
     canvas->Font.Style = kit::fsBold;
     canvas->Font.Name = L"Tahoma";
     canvas->Font.Size = 8;
@@ -119,7 +111,7 @@ void HucreyiCiz(kit::TcxGridTableView *view, kit::TcxCanvas *canvas, kit::TcxGri
 void GrupOzetHucresiniCiz(kit::TcxGridTableView *view, kit::TcxCanvas *canvas, kit::TcxGridGroupRow *satir,
                           kit::TcxGridColumn *sutun, kit::TcxGridGroupSummaryCellViewInfo *hucre, bool &bitti) {
   if (!canvas || !hucre) return;
-  Korumali([&] {
+  OlayiKoru([&] {
     const bool secili = satir && (satir->Selected || satir->Focused);
     const kit::TColor arkaplan = secili ? kGumus : kLacivert;
     const kit::TColor yazi = secili ? kSiyah : kBeyaz;
