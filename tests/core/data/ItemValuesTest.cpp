@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "DataFixture.h"
 #include "core/Exception.h"
@@ -116,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         ConvertCase{ItemType::Text, I(-12), S(L"-12")}, ConvertCase{ItemType::Text, D(0.1 + 0.2), S(L"0,3")},
         ConvertCase{ItemType::Text, T(L"2024-03-05"), S(L"05.03.2024")},
         ConvertCase{ItemType::Text, T(L"2024-03-05 07:08"), S(L"05.03.2024 07:08:00")},
-        ConvertCase{ItemType::Text, S(L""), S(L"")}, ConvertCase{ItemType::Text, N(), N()}));
+        ConvertCase{ItemType::Text, S(L""), S(L"")}, ConvertCase{ItemType::Text, N(), N()}),
+    // Named by position: the default names print the case's bytes, pointers included, which differ
+    // between the run that lists the tests and the run that executes one.
+    [](const ::testing::TestParamInfo<ConvertCase> &info) { return "Case" + std::to_string(info.index); });
 
 TEST(Items, ChangingTheTypeConvertsStoredValues) {
   DataController dc;
