@@ -101,9 +101,17 @@ int RunSandboxed() {
   si.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION pi{};
   std::fflush(stdout);
-  if (!CreateProcessW(copy.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, dir.c_str(), &si,
-                      &pi)) {
-    std::fprintf(stderr, "sandbox: cannot start the copy (%lu)\n", GetLastError());
+  // Under a busy wineserver a start now and then fails with an internal error; the copy is fine,
+  // so a few retries with a pause keep that from failing a test that never ran.
+  BOOL started = FALSE;
+  DWORD startError = 0;
+  for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+    if (attempt) Sleep(250 * attempt);
+    started = CreateProcessW(copy.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, dir.c_str(), &si, &pi);
+    if (!started) startError = GetLastError();
+  }
+  if (!started) {
+    std::fprintf(stderr, "sandbox: cannot start the copy (%lu)\n", startError);
     RemoveTree(dir);
     return 3;
   }
