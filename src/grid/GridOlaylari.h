@@ -5,6 +5,10 @@
 
 #include "kit/grid/Grid.h"
 
+namespace kit {
+class TdxBarItem;
+}
+
 class TGridEvents {
  public:
   // Grid events.
@@ -21,6 +25,15 @@ class TGridEvents {
                     kit::TMouseButton aButton, kit::TShiftState aShift, bool &aHandled);
   void FocusedRecordChanged(kit::TcxGridTableView *sender, kit::TcxCustomGridRecord *aPrevFocusedRecord,
                             kit::TcxCustomGridRecord *aFocusedRecord, bool aNewItemRecordFocusingChanged);
+
+  // Popup-menu commands; the sender is the clicked menu item.
+  void GrafikClick(kit::TdxBarItem *sender);
+  void DetayliExcelClick(kit::TdxBarItem *sender);
+  void ExcelClick(kit::TdxBarItem *sender);
+  void TarihGruplamaClick(kit::TdxBarItem *sender);
+  void AyarlarClick(kit::TdxBarItem *sender);
+  void TabloAyarlariniKaydetClick(kit::TdxBarItem *sender);
+  void AyarlariSifirlaClick(kit::TdxBarItem *sender);
 };
 
 // The process-wide handler object, or null.

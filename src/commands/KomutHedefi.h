@@ -1,0 +1,8 @@
+// The grid a popup-menu command acts on.
+#pragma once
+#include "kit/grid/Grid.h"
+
+// The active grid; else the grid around the control holding the keyboard focus; else the only grid
+// of the grid list. The candidate must be in the grid list: then grid and index (its position in the
+// list) are set and the result is true. Otherwise the result is false and both stay as they were.
+bool KomutHedefiniBul(kit::TcxGrid *&grid, int &index);
