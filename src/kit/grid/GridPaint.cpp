@@ -95,6 +95,20 @@ void GridSite::Paint(HDC dc, const GridLayout &l, bool focused) {
   const int pad = l.Scale(3);
   const int glyph = l.Scale(8);
 
+  // A footer or group-footer cell: the handler paints it, or it is a sunken cell with aligned text.
+  auto paintFooterCell = [&](TcxGridFooterCellViewInfo &info) {
+    TcxCanvas canvas(dc, fonts_, l.Dpi, pal.Face, pal.FaceText);
+    SetFont(canvas, footerFont, view.Styles.Footer);
+    SaveDCScope cellSave(dc);
+    IntersectClipRect(dc, info.Bounds.left, info.Bounds.top, info.Bounds.right, info.Bounds.bottom);
+    if (RaiseDraw(view.OnCustomDrawFooterCell, &view, &canvas, &info)) return;
+    canvas.FillRect(info.Bounds);
+    RECT edge = info.Bounds;
+    DrawEdge(dc, &edge, BDR_SUNKENOUTER, BF_RECT);
+    canvas.DrawTextAligned(info.Text, RECT{info.Bounds.left + pad, info.Bounds.top, info.Bounds.right - pad,
+                                           info.Bounds.bottom}, info.AlignmentHorz);
+  };
+
   auto paintHeaderCell = [&](HDC target, const RECT &r, TcxGridColumn *column, bool inBox) {
     TcxCanvas canvas(target, fonts_, l.Dpi, pal.Face, pal.FaceText);
     SetFont(canvas, headerFont, view.Styles.Header);
@@ -289,8 +303,6 @@ void GridSite::Paint(HDC dc, const GridLayout &l, bool focused) {
             TcxGridColumn *column = view.ColumnOfItem(item->ItemIndex);
             const LayoutColumn *lc = column ? l.FindColumn(column) : nullptr;
             if (!lc) continue;
-            TcxCanvas canvas(dc, fonts_, l.Dpi, pal.Face, pal.FaceText);
-            SetFont(canvas, footerFont, view.Styles.Footer);
             TcxGridFooterCellViewInfo info;
             info.Column = column;
             info.SummaryItem = item;
@@ -298,15 +310,7 @@ void GridSite::Paint(HDC dc, const GridLayout &l, bool focused) {
             info.Text = data.Summary.GroupSummaryTexts(row.Info.DataGroupIndex, i);
             info.Bounds = RECT{std::max(lc->Left, left) + 1, rb.top + l.Scale(2), lc->Right - 1, rb.bottom - l.Scale(2)};
             info.AlignmentHorz = column->Properties.Alignment.Horz;
-            SaveDCScope cellSave(dc);
-            IntersectClipRect(dc, info.Bounds.left, info.Bounds.top, info.Bounds.right, info.Bounds.bottom);
-            if (!RaiseDraw(view.OnCustomDrawFooterCell, &view, &canvas, &info)) {
-              canvas.FillRect(info.Bounds);
-              RECT edge = info.Bounds;
-              DrawEdge(dc, &edge, BDR_SUNKENOUTER, BF_RECT);
-              canvas.DrawTextAligned(info.Text, RECT{info.Bounds.left + pad, info.Bounds.top, info.Bounds.right - pad,
-                                                     info.Bounds.bottom}, info.AlignmentHorz);
-            }
+            paintFooterCell(info);
           }
           break;
         }
@@ -331,23 +335,13 @@ void GridSite::Paint(HDC dc, const GridLayout &l, bool focused) {
       if (!lc) continue;
       int k = line[static_cast<size_t>(item->ItemIndex)]++;
       int top = l.Footer.top + l.Scale(3) + k * l.FooterLineHeight;
-      TcxCanvas canvas(dc, fonts_, l.Dpi, pal.Face, pal.FaceText);
-      SetFont(canvas, footerFont, view.Styles.Footer);
       TcxGridFooterCellViewInfo info;
       info.Column = column;
       info.SummaryItem = item;
       info.Text = data.Summary.FooterSummaryTexts(i);
       info.Bounds = RECT{lc->Left + 1, top, lc->Right - 1, top + l.FooterLineHeight - 1};
       info.AlignmentHorz = column->Properties.Alignment.Horz;
-      SaveDCScope cellSave(dc);
-      IntersectClipRect(dc, info.Bounds.left, info.Bounds.top, info.Bounds.right, info.Bounds.bottom);
-      if (!RaiseDraw(view.OnCustomDrawFooterCell, &view, &canvas, &info)) {
-        canvas.FillRect(info.Bounds);
-        RECT edge = info.Bounds;
-        DrawEdge(dc, &edge, BDR_SUNKENOUTER, BF_RECT);
-        canvas.DrawTextAligned(info.Text, RECT{info.Bounds.left + pad, info.Bounds.top, info.Bounds.right - pad,
-                                               info.Bounds.bottom}, info.AlignmentHorz);
-      }
+      paintFooterCell(info);
     }
   }
 
