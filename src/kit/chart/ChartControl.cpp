@@ -54,11 +54,7 @@ void TdxChartControl::Adopt(std::unique_ptr<TdxChartCustomDiagram> diagram) {
 }
 
 void TdxChartControl::RemoveDiagram(TdxChartCustomDiagram *diagram) {
-  auto it = std::find_if(diagrams_.begin(), diagrams_.end(), [&](const auto &p) { return p.get() == diagram; });
-  if (it == diagrams_.end()) return;
-  std::unique_ptr<TdxChartCustomDiagram> gone = std::move(*it);
-  diagrams_.erase(it);
-  Invalidate();
+  if (detail::TakeOwned(diagrams_, diagram)) Invalidate();
 }
 
 void TdxChartControl::BeginUpdate() { ++lockCount_; }

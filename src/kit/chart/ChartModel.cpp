@@ -93,11 +93,7 @@ TdxChartSeries *TdxChartCustomDiagram::AddSeries(const std::wstring &caption) {
 }
 
 void TdxChartCustomDiagram::RemoveSeries(TdxChartSeries *series) {
-  auto it = std::find_if(series_.begin(), series_.end(), [&](const auto &p) { return p.get() == series; });
-  if (it == series_.end()) return;
-  std::unique_ptr<TdxChartSeries> gone = std::move(*it);
-  series_.erase(it);
-  Changed();
+  if (detail::TakeOwned(series_, series)) Changed();
 }
 
 void TdxChartCustomDiagram::Free() { chart_.RemoveDiagram(this); }

@@ -8,11 +8,24 @@
 // (Legend, ValueLabels, ArgumentField) are read when painting: set them inside an update, or call
 // the control's Invalidate.
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace kit {
+
+namespace detail {
+// Takes item out of owners; the caller destroys what comes back (null when it was not there).
+template <class T, class U>
+std::unique_ptr<T> TakeOwned(std::vector<std::unique_ptr<T>> &owners, const U *item) {
+  auto it = std::find_if(owners.begin(), owners.end(), [&](const auto &p) { return p.get() == item; });
+  if (it == owners.end()) return nullptr;
+  std::unique_ptr<T> taken = std::move(*it);
+  owners.erase(it);
+  return taken;
+}
+}  // namespace detail
 
 class TdxChartControl;
 class TdxChartCustomDiagram;
