@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/Align.h"
 #include "kit/grid/GridSite.h"
 #include "kit/grid/TableView.h"
 
@@ -20,8 +21,6 @@ class TcxGridLevel {
  public:
   TcxGridTableView *GridView = nullptr;  // not owned: views belong to the grid
 };
-
-enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 class TcxGrid {
  public:
