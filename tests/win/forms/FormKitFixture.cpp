@@ -1,0 +1,30 @@
+#include "win/forms/FormKitFixture.h"
+
+namespace formstest {
+
+HostWindow::HostWindow() {
+  hwnd_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 100, 100, 800, 600, nullptr, nullptr,
+                          GetModuleHandleW(nullptr), nullptr);
+  SetActiveWindow(hwnd_);
+}
+
+HostWindow::~HostWindow() { DestroyWindow(hwnd_); }
+
+namespace {
+void Notify(HWND control, WORD code) {
+  SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
+               reinterpret_cast<LPARAM>(control));
+}
+}  // namespace
+
+void UserSelectsInList(HWND list, int index) {
+  SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  Notify(list, LBN_SELCHANGE);
+}
+
+void UserSelectsInCombo(HWND combo, int index) {
+  SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  Notify(combo, CBN_SELCHANGE);
+}
+
+}  // namespace formstest

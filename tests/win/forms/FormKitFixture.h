@@ -1,0 +1,42 @@
+// A form class of its own for the form-kit tests, built from layout texts written in the tests, and
+// a visible host window standing in for the host program's main window.
+#pragma once
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "kit/forms/Form.h"
+#include "kit/forms/Layout.h"
+
+namespace formstest {
+
+class TTestForm : public kit::TForm {
+ public:
+  TTestForm() : kit::TForm(nullptr) {}
+  const wchar_t *ClassName() const override { return L"TTestForm"; }
+  // Reads a layout text (UTF-8) with the handlers given.
+  void Read(const std::string &utf8, const kit::LayoutHandlers &handlers = {}) {
+    kit::ReadLayout(*this, utf8, handlers, L"TEST");
+  }
+};
+
+// A visible top-level window of the test thread, active while it lives.
+class HostWindow {
+ public:
+  HostWindow();
+  ~HostWindow();
+  HostWindow(const HostWindow &) = delete;
+  HostWindow &operator=(const HostWindow &) = delete;
+  HWND Handle() const { return hwnd_; }
+
+ private:
+  HWND hwnd_ = nullptr;
+};
+
+// Delivers what the system sends a parent when the user changes a list box's or a combo box's
+// selection: the selection message to the control, then the notification to its parent.
+void UserSelectsInList(HWND list, int index);
+void UserSelectsInCombo(HWND combo, int index);
+
+}  // namespace formstest
