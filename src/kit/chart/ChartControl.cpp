@@ -2,45 +2,25 @@
 
 #include <algorithm>
 
-#include "core/Exception.h"
 #include "kit/Gdi.h"
-#include "kit/Kit.h"
 #include "kit/chart/ChartPaint.h"
+#include "kit/forms/Layout.h"
+#include "kit/forms/WindowClass.h"
 
 namespace kit {
 
-namespace {
-
-constexpr const wchar_t *kChartClass = L"TdxChartControl";
-
-void RegisterChartClass() {
-  HINSTANCE inst = Module();
-  WNDCLASSEXW wc{};
-  if (GetClassInfoExW(inst, kChartClass, &wc)) return;
-  wc = WNDCLASSEXW{};
-  wc.cbSize = sizeof wc;
-  wc.style = CS_HREDRAW | CS_VREDRAW;
-  wc.hInstance = inst;
-  wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  wc.lpfnWndProc = DefWindowProcW;
-  wc.lpszClassName = kChartClass;
-  RegisterClassExW(&wc);
-  RegisteredClass(kChartClass);
-}
-
-}  // namespace
-
-TdxChartControl::TdxChartControl() = default;
+TdxChartControl::TdxChartControl(TComponent *owner) : TControl(owner) { SetBounds(0, 0, 400, 300); }
 
 TdxChartControl::~TdxChartControl() {
-  DestroyWindowHandle();
-  lockCount_ = 1;  // the diagrams go without repainting anything
+  // Diagrams of other owners stay with them; those of the control go with its components.
+  lockCount_ = 1;
+  for (TdxChartCustomDiagram *d : diagrams_) d->chart_ = nullptr;
   diagrams_.clear();
 }
 
 TdxChartCustomDiagram *TdxChartControl::Diagrams(int index) const {
   if (index < 0 || index >= DiagramCount()) return nullptr;
-  return diagrams_[static_cast<size_t>(index)].get();
+  return diagrams_[static_cast<size_t>(index)];
 }
 
 TdxChartCustomDiagram *TdxChartControl::AddDiagram(TdxChartDiagramKind kind, const std::wstring &caption) {
@@ -48,13 +28,27 @@ TdxChartCustomDiagram *TdxChartControl::AddDiagram(TdxChartDiagramKind kind, con
   return AddDiagram<TdxChartXYDiagram>(caption);
 }
 
-void TdxChartControl::Adopt(std::unique_ptr<TdxChartCustomDiagram> diagram) {
-  diagrams_.push_back(std::move(diagram));
+void TdxChartControl::AttachDiagram(TdxChartCustomDiagram *diagram) {
+  if (!diagram || diagram->chart_ == this) return;
+  if (diagram->chart_) diagram->chart_->RemoveDiagram(diagram);
+  diagram->chart_ = this;
+  diagrams_.push_back(diagram);
   Invalidate();
 }
 
 void TdxChartControl::RemoveDiagram(TdxChartCustomDiagram *diagram) {
-  if (detail::TakeOwned(diagrams_, diagram)) Invalidate();
+  auto it = std::find(diagrams_.begin(), diagrams_.end(), diagram);
+  if (it == diagrams_.end()) return;
+  diagrams_.erase(it);
+  diagram->chart_ = nullptr;
+  Invalidate();
+}
+
+bool TdxChartControl::InsertChild(TComponent *child) {
+  auto *diagram = dynamic_cast<TdxChartCustomDiagram *>(child);
+  if (!diagram) return false;
+  AttachDiagram(diagram);
+  return true;
 }
 
 void TdxChartControl::BeginUpdate() { ++lockCount_; }
@@ -65,87 +59,52 @@ void TdxChartControl::EndUpdate() {
 }
 
 void TdxChartControl::Invalidate() {
-  if (lockCount_ > 0 || !hwnd_) return;
-  InvalidateRect(hwnd_, nullptr, FALSE);
+  if (lockCount_ > 0 || !Handle()) return;
+  InvalidateRect(Handle(), nullptr, FALSE);
 }
 
-void TdxChartControl::SetParentWindow(HWND parent) {
-  DestroyWindowHandle();
-  if (!parent) return;
-  RegisterChartClass();
-  hwnd_ = CreateWindowExW(0, kChartClass, L"", WS_CHILD | WS_CLIPSIBLINGS | (visible_ ? WS_VISIBLE : 0), left_, top_,
-                          width_, height_, parent, nullptr, Module(), nullptr);
-  if (!hwnd_) throw core::Exception(L"Cannot create the chart window");
-  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TdxChartControl::WndProc));
+void TdxChartControl::PaintTo(HDC dc) { PaintChart(*this, dc, Width(), Height()); }
+
+HWND TdxChartControl::CreateWnd(HWND parent, int id) {
+  EnsureWindowClass(L"TdxChartControl");
+  return CreateChild(L"TdxChartControl", 0, 0, parent, id);
 }
 
-void TdxChartControl::DestroyWindowHandle() {
-  if (!hwnd_) return;
-  HWND h = hwnd_;
-  hwnd_ = nullptr;
-  SetWindowLongPtrW(h, GWLP_USERDATA, 0);
-  if (IsWindow(h)) DestroyWindow(h);
-}
-
-void TdxChartControl::SetBounds(int left, int top, int width, int height) {
-  left_ = left;
-  top_ = top;
-  width_ = std::max(0, width);
-  height_ = std::max(0, height);
-  if (hwnd_) MoveWindow(hwnd_, left_, top_, width_, height_, TRUE);
-}
-
-void TdxChartControl::SetVisible(bool visible) {
-  visible_ = visible;
-  if (hwnd_) ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
-}
-
-void TdxChartControl::PaintTo(HDC dc) { PaintChart(*this, dc, width_, height_); }
-
-TdxChartControl *TdxChartControl::FromHandle(HWND hwnd) {
-  if (!hwnd) return nullptr;
-  wchar_t name[32] = {};
-  if (!GetClassNameW(hwnd, name, 32) || std::wstring(name) != kChartClass) return nullptr;
-  return reinterpret_cast<TdxChartControl *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-}
-
-LRESULT CALLBACK TdxChartControl::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  auto *self = reinterpret_cast<TdxChartControl *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+bool TdxChartControl::WndProc(UINT msg, WPARAM wp, LPARAM, LRESULT &result) {
   switch (msg) {
     case WM_ERASEBKGND:
-      return 1;
+      result = 1;
+      return true;
     case WM_PAINT: {
-      PaintScope ps(hwnd);
-      if (!self) return 0;
+      PaintScope ps(Handle());
       RECT rc;
-      GetClientRect(hwnd, &rc);
+      GetClientRect(Handle(), &rc);
       BackBuffer buffer(ps.dc(), rc.right, rc.bottom);
-      if (!buffer) return 0;
-      PaintChart(*self, buffer.dc(), rc.right, rc.bottom);
-      BitBlt(ps.dc(), 0, 0, rc.right, rc.bottom, buffer.dc(), 0, 0, SRCCOPY);
-      return 0;
+      if (buffer) {
+        PaintChart(*this, buffer.dc(), rc.right, rc.bottom);
+        BitBlt(ps.dc(), 0, 0, rc.right, rc.bottom, buffer.dc(), 0, 0, SRCCOPY);
+      }
+      result = 0;
+      return true;
     }
     case WM_PRINTCLIENT: {
-      if (!self) return 0;
       RECT rc;
-      GetClientRect(hwnd, &rc);
-      PaintChart(*self, reinterpret_cast<HDC>(wp), rc.right, rc.bottom);
-      return 0;
+      GetClientRect(Handle(), &rc);
+      PaintChart(*this, reinterpret_cast<HDC>(wp), rc.right, rc.bottom);
+      result = 0;
+      return true;
     }
-    case WM_SIZE:
-      if (self) {
-        self->width_ = LOWORD(lp);
-        self->height_ = HIWORD(lp);
-      }
-      break;
-    case WM_NCDESTROY:
-      if (self && self->hwnd_ == hwnd) self->hwnd_ = nullptr;
-      break;
     default:
-      break;
+      return false;
   }
-  return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+void RegisterChartClasses() {
+  RegisterComponentClass(L"TdxChartControl", [](TComponent *owner) -> TComponent * { return new TdxChartControl(owner); });
+  RegisterComponentClass(L"TdxChartXYDiagram",
+                         [](TComponent *owner) -> TComponent * { return new TdxChartXYDiagram(owner); });
+  RegisterComponentClass(L"TdxChartSimpleDiagram",
+                         [](TComponent *owner) -> TComponent * { return new TdxChartSimpleDiagram(owner); });
 }
 
 }  // namespace kit

@@ -7,6 +7,18 @@
 
 namespace kit {
 
+namespace {
+// Takes item out of owners; the caller destroys what comes back (null when it was not there).
+template <class T, class U>
+std::unique_ptr<T> TakeOwned(std::vector<std::unique_ptr<T>> &owners, const U *item) {
+  auto it = std::find_if(owners.begin(), owners.end(), [&](const auto &p) { return p.get() == item; });
+  if (it == owners.end()) return nullptr;
+  std::unique_ptr<T> taken = std::move(*it);
+  owners.erase(it);
+  return taken;
+}
+}  // namespace
+
 bool ViewFitsDiagram(TdxChartSeriesViewClass viewClass, TdxChartDiagramKind kind) {
   const bool simpleView = viewClass == TdxChartSimpleSeriesPieView || viewClass == TdxChartSimpleSeriesDoughnutView;
   return simpleView == (kind == TdxChartDiagramKind::Simple);
@@ -68,10 +80,12 @@ void TdxChartSeries::Changed() { diagram_.Changed(); }
 
 // --- diagrams -------------------------------------------------------------------------------------
 
-TdxChartCustomDiagram::TdxChartCustomDiagram(TdxChartControl &chart, TdxChartDiagramKind kind)
-    : chart_(chart), kind_(kind) {}
+TdxChartCustomDiagram::TdxChartCustomDiagram(TComponent *owner, TdxChartDiagramKind kind)
+    : TComponent(owner), kind_(kind) {}
 
-TdxChartCustomDiagram::~TdxChartCustomDiagram() = default;
+TdxChartCustomDiagram::~TdxChartCustomDiagram() {
+  if (chart_) chart_->RemoveDiagram(this);
+}
 
 void TdxChartCustomDiagram::SetCaption(const std::wstring &caption) {
   if (caption_ == caption) return;
@@ -93,11 +107,11 @@ TdxChartSeries *TdxChartCustomDiagram::AddSeries(const std::wstring &caption) {
 }
 
 void TdxChartCustomDiagram::RemoveSeries(TdxChartSeries *series) {
-  if (detail::TakeOwned(series_, series)) Changed();
+  if (TakeOwned(series_, series)) Changed();
 }
 
-void TdxChartCustomDiagram::Free() { chart_.RemoveDiagram(this); }
-
-void TdxChartCustomDiagram::Changed() { chart_.Invalidate(); }
+void TdxChartCustomDiagram::Changed() {
+  if (chart_) chart_->Invalidate();
+}
 
 }  // namespace kit

@@ -2,30 +2,21 @@
 // decide how they are shown (view class, value labels, legend). Nothing here paints: ChartLayout
 // measures and places, ChartPaint draws.
 //
-// Ownership: the control owns its diagrams, a diagram its series. Free() on a diagram or a series
-// removes it from its owner and destroys it. Every change made through a method tells the control,
+// Ownership: diagrams are components. One added in code belongs to the chart control; one read
+// from a form layout belongs to the form and is placed in the control. Either way the control lists
+// it until it is destroyed: Free() (or its owner) destroys it and it leaves the control. A diagram
+// owns its series; Free() on a series removes it from its diagram and destroys it. Every change made through a method tells the control,
 // which repaints (once per outermost EndUpdate while an update is open). The plain setting fields
 // (Legend, ValueLabels, ArgumentField) are read when painting: set them inside an update, or call
 // the control's Invalidate.
 #pragma once
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace kit {
+#include "kit/forms/Component.h"
 
-namespace detail {
-// Takes item out of owners; the caller destroys what comes back (null when it was not there).
-template <class T, class U>
-std::unique_ptr<T> TakeOwned(std::vector<std::unique_ptr<T>> &owners, const U *item) {
-  auto it = std::find_if(owners.begin(), owners.end(), [&](const auto &p) { return p.get() == item; });
-  if (it == owners.end()) return nullptr;
-  std::unique_ptr<T> taken = std::move(*it);
-  owners.erase(it);
-  return taken;
-}
-}  // namespace detail
+namespace kit {
 
 class TdxChartControl;
 class TdxChartCustomDiagram;
@@ -133,14 +124,13 @@ struct TdxChartLegend {
   bool Visible = false;
 };
 
-class TdxChartCustomDiagram {
+class TdxChartCustomDiagram : public TComponent {
  public:
-  TdxChartCustomDiagram(TdxChartControl &chart, TdxChartDiagramKind kind);
-  virtual ~TdxChartCustomDiagram();
-  TdxChartCustomDiagram(const TdxChartCustomDiagram &) = delete;
-  TdxChartCustomDiagram &operator=(const TdxChartCustomDiagram &) = delete;
+  TdxChartCustomDiagram(TComponent *owner, TdxChartDiagramKind kind);
+  ~TdxChartCustomDiagram() override;
 
-  TdxChartControl *Chart() const { return &chart_; }
+  // The control showing the diagram; null until it is placed in one (and after the control went).
+  TdxChartControl *Chart() const { return chart_; }
   TdxChartDiagramKind Kind() const { return kind_; }
 
   const std::wstring &Caption() const { return caption_; }
@@ -153,13 +143,14 @@ class TdxChartCustomDiagram {
   TdxChartSeries *AddSeries(const std::wstring &caption = L"");
 
   // Removes the diagram from its chart and destroys it.
-  void Free();
+  void Free() { delete this; }
 
   void Changed();
 
  private:
   friend class TdxChartSeries;
-  TdxChartControl &chart_;
+  friend class TdxChartControl;
+  TdxChartControl *chart_ = nullptr;
   TdxChartDiagramKind kind_;
   std::wstring caption_;
   std::vector<std::unique_ptr<TdxChartSeries>> series_;
@@ -169,15 +160,15 @@ class TdxChartCustomDiagram {
 // Bars and lines over text arguments, with a value axis.
 class TdxChartXYDiagram : public TdxChartCustomDiagram {
  public:
-  static constexpr TdxChartDiagramKind kKind = TdxChartDiagramKind::XY;
-  explicit TdxChartXYDiagram(TdxChartControl &chart) : TdxChartCustomDiagram(chart, kKind) {}
+  explicit TdxChartXYDiagram(TComponent *owner) : TdxChartCustomDiagram(owner, TdxChartDiagramKind::XY) {}
+  const wchar_t *ClassName() const override { return L"TdxChartXYDiagram"; }
 };
 
 // One pie or doughnut per series.
 class TdxChartSimpleDiagram : public TdxChartCustomDiagram {
  public:
-  static constexpr TdxChartDiagramKind kKind = TdxChartDiagramKind::Simple;
-  explicit TdxChartSimpleDiagram(TdxChartControl &chart) : TdxChartCustomDiagram(chart, kKind) {}
+  explicit TdxChartSimpleDiagram(TComponent *owner) : TdxChartCustomDiagram(owner, TdxChartDiagramKind::Simple) {}
+  const wchar_t *ClassName() const override { return L"TdxChartSimpleDiagram"; }
 };
 
 // Whether a view class belongs to the diagram family.

@@ -4,6 +4,7 @@
 
 #include "core/Exception.h"
 #include "kit/chart/ChartControl.h"
+#include "kit/forms/Form.h"
 
 namespace {
 
@@ -84,48 +85,40 @@ TEST(ChartModel, AViewClassMustFitItsDiagram) {
   }
 }
 
-// A chart window in a host window, to see when the chart asks for a repaint.
+// A chart control filling a form that is shown, to see when the chart asks for a repaint.
 class ChartWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    host = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 320, 240, nullptr, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
-    ASSERT_NE(host, nullptr);
-    ShowWindow(host, SW_SHOWNOACTIVATE);  // a hidden window has no update region
-    chart.SetBounds(0, 0, 300, 200);
-    chart.SetParentWindow(host);
-    ASSERT_NE(chart.Handle(), nullptr);
+    form.SetClientWidth(300);
+    form.SetClientHeight(200);
+    chart = new TdxChartControl(&form);
+    chart->SetParent(&form);
+    chart->SetAlign(alClient);
+    form.Show();
+    ASSERT_NE(chart->Handle(), nullptr);
     Validate();
   }
-  void TearDown() override {
-    chart.SetParentWindow(nullptr);
-    DestroyWindow(host);
-  }
-  void Validate() { ValidateRect(chart.Handle(), nullptr); }
-  bool RepaintAsked() { return GetUpdateRect(chart.Handle(), nullptr, FALSE) != FALSE; }
+  void Validate() { ValidateRect(chart->Handle(), nullptr); }
+  bool RepaintAsked() { return GetUpdateRect(chart->Handle(), nullptr, FALSE) != FALSE; }
 
-  HWND host = nullptr;
-  TdxChartControl chart;
+  TForm form;
+  TdxChartControl *chart = nullptr;  // owned by the form
 };
 
-TEST_F(ChartWindowTest, TheWindowIsAChartControlOfTheGivenBounds) {
+TEST_F(ChartWindowTest, TheWindowIsAChartControlOfTheControlsSize) {
   wchar_t name[64] = {};
-  GetClassNameW(chart.Handle(), name, 64);
+  GetClassNameW(chart->Handle(), name, 64);
   EXPECT_STREQ(name, L"TdxChartControl");
-  EXPECT_EQ(TdxChartControl::FromHandle(chart.Handle()), &chart);
-  EXPECT_EQ(TdxChartControl::FromHandle(host), nullptr);
   RECT rc;
-  GetClientRect(chart.Handle(), &rc);
+  GetClientRect(chart->Handle(), &rc);
   EXPECT_EQ(rc.right, 300);
   EXPECT_EQ(rc.bottom, 200);
-  // Resized from outside (as an aligned control is): the control follows.
-  MoveWindow(chart.Handle(), 0, 0, 250, 120, FALSE);
-  EXPECT_EQ(chart.Width(), 250);
-  EXPECT_EQ(chart.Height(), 120);
+  EXPECT_EQ(chart->Width(), 300);
+  EXPECT_EQ(chart->Height(), 200);
 }
 
 TEST_F(ChartWindowTest, ChangesOutsideAnUpdateRepaintAtOnce) {
-  TdxChartCustomDiagram *d = chart.AddDiagram<TdxChartXYDiagram>();
+  TdxChartCustomDiagram *d = chart->AddDiagram<TdxChartXYDiagram>();
   EXPECT_TRUE(RepaintAsked());
   Validate();
   TdxChartSeries *s = d->AddSeries(L"A");
@@ -139,37 +132,62 @@ TEST_F(ChartWindowTest, ChangesOutsideAnUpdateRepaintAtOnce) {
 }
 
 TEST_F(ChartWindowTest, NestedUpdatesRepaintOnceAtTheOutermostEnd) {
-  chart.BeginUpdate();
-  chart.BeginUpdate();
-  TdxChartCustomDiagram *d = chart.AddDiagram<TdxChartSimpleDiagram>();
+  chart->BeginUpdate();
+  chart->BeginUpdate();
+  TdxChartCustomDiagram *d = chart->AddDiagram<TdxChartSimpleDiagram>();
   TdxChartSeries *s = d->AddSeries(L"Pasta");
   s->Points.Add(L"a", 2);
-  chart.EndUpdate();
-  EXPECT_TRUE(chart.IsUpdating());
+  chart->EndUpdate();
+  EXPECT_TRUE(chart->IsUpdating());
   EXPECT_FALSE(RepaintAsked());
   d->Free();
   EXPECT_FALSE(RepaintAsked());
-  chart.EndUpdate();
-  EXPECT_FALSE(chart.IsUpdating());
+  chart->EndUpdate();
+  EXPECT_FALSE(chart->IsUpdating());
   EXPECT_TRUE(RepaintAsked());
   // An EndUpdate too many is ignored.
   Validate();
-  chart.EndUpdate();
-  EXPECT_FALSE(chart.IsUpdating());
-  chart.BeginUpdate();
-  chart.AddDiagram<TdxChartXYDiagram>();
+  chart->EndUpdate();
+  EXPECT_FALSE(chart->IsUpdating());
+  chart->BeginUpdate();
+  chart->AddDiagram<TdxChartXYDiagram>();
   EXPECT_FALSE(RepaintAsked());
-  chart.EndUpdate();
+  chart->EndUpdate();
   EXPECT_TRUE(RepaintAsked());
 }
 
 TEST_F(ChartWindowTest, TheControlOutlivesItsWindow) {
-  chart.AddDiagram<TdxChartXYDiagram>()->AddSeries()->Points.Add(L"a", 1);
-  DestroyWindow(host);
-  host = nullptr;
-  EXPECT_EQ(chart.Handle(), nullptr);
-  chart.Diagrams(0)->Series(0)->Points.Add(L"b", 2);  // nothing to repaint, nothing fails
-  EXPECT_EQ(chart.Diagrams(0)->Series(0)->Points.Count(), 2);
+  chart->AddDiagram<TdxChartXYDiagram>()->AddSeries()->Points.Add(L"a", 1);
+  form.DestroyHandle();
+  EXPECT_EQ(chart->Handle(), nullptr);
+  chart->Diagrams(0)->Series(0)->Points.Add(L"b", 2);  // nothing to repaint, nothing fails
+  EXPECT_EQ(chart->Diagrams(0)->Series(0)->Points.Count(), 2);
+}
+
+// Diagrams of a layout belong to the form: freeing one takes it out of the chart and the form, and
+// a chart that goes first leaves them to the form.
+TEST(ChartComponents, ADiagramLeavesChartAndOwnerWhenFreed) {
+  TForm form;
+  auto *chart = new TdxChartControl(&form);
+  auto *diagram = new TdxChartXYDiagram(&form);
+  diagram->SetName(L"dxChartControl1XYDiagram1");
+  EXPECT_EQ(diagram->Chart(), nullptr);
+  EXPECT_TRUE(chart->InsertChild(diagram));
+  EXPECT_FALSE(chart->InsertChild(new TdxChartControl(&form))) << "only diagrams go into a chart";
+  ASSERT_EQ(chart->DiagramCount(), 1);
+  EXPECT_EQ(diagram->Chart(), chart);
+  EXPECT_EQ(form.FindComponent(L"dxChartControl1XYDiagram1"), diagram);
+  diagram->Free();
+  EXPECT_EQ(chart->DiagramCount(), 0);
+  EXPECT_EQ(form.FindComponent(L"dxChartControl1XYDiagram1"), nullptr);
+
+  auto *kept = new TdxChartSimpleDiagram(&form);
+  chart->AttachDiagram(kept);
+  TdxChartCustomDiagram *own = chart->AddDiagram<TdxChartXYDiagram>();
+  EXPECT_EQ(own->Owner(), chart);
+  delete chart;
+  EXPECT_EQ(kept->Chart(), nullptr);
+  EXPECT_EQ(kept->Owner(), &form);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "kit/chart/ChartControl.h"
 #include "kit/chart/ChartLayout.h"
+#include "kit/forms/Form.h"
 #include "win/chart/ChartPictures.h"
 
 namespace {
@@ -243,23 +244,23 @@ TEST(ChartPaint, DiagramsShareTheWidthSideBySide) {
 }
 
 TEST(ChartPaint, PaintToDrawsWhatTheWindowShowsAtItsSize) {
-  HWND host = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 500, 400, nullptr, nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
-  TdxChartControl chart;
-  chart.SetParentWindow(host);
-  Series(chart.AddDiagram<TdxChartXYDiagram>(), L"", {{L"a", 3}, {L"b", 4}});
-  MoveWindow(chart.Handle(), 0, 0, 333, 222, FALSE);  // sized by its parent, as an aligned control
-  auto picture = PaintChart(chart);
+  kit::TForm form;
+  form.SetClientWidth(333);
+  form.SetClientHeight(222);
+  auto *chart = new TdxChartControl(&form);
+  chart->SetParent(&form);
+  chart->SetAlign(alClient);  // sized by its form
+  Series(chart->AddDiagram<TdxChartXYDiagram>(), L"", {{L"a", 3}, {L"b", 4}});
+  form.HandleNeeded();
+  auto picture = PaintChart(*chart);
   ASSERT_EQ(picture->Width(), 333);
   ASSERT_EQ(picture->Height(), 222);
   gridtest::Picture shown(333, 222);
-  SendMessageW(chart.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(shown.dc()), PRF_CLIENT);
+  SendMessageW(chart->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(shown.dc()), PRF_CLIENT);
   int differing = 0;
   for (int y = 0; y < 222; ++y)
     for (int x = 0; x < 333; ++x) differing += picture->Pixel(x, y) != shown.Pixel(x, y);
   EXPECT_EQ(differing, 0);
-  chart.SetParentWindow(nullptr);
-  DestroyWindow(host);
 }
 
 }  // namespace
