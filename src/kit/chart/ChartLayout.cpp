@@ -38,13 +38,21 @@ SIZE Measure(HDC dc, HFONT font, const std::wstring &text) {
 // The text cut with "..." so that it is at most maxWidth wide.
 std::wstring Fit(HDC dc, HFONT font, const std::wstring &text, int maxWidth) {
   if (Measure(dc, font, text).cx <= maxWidth) return text;
-  std::wstring cut = text;
-  while (!cut.empty()) {
-    cut.pop_back();
-    if (Measure(dc, font, cut + L"...").cx <= maxWidth) return cut + L"...";
+  // The longest head of the text that fits with the ellipsis (heads only grow wider).
+  size_t lo = 0, hi = text.size();
+  while (lo < hi) {
+    const size_t mid = (lo + hi + 1) / 2;
+    if (Measure(dc, font, text.substr(0, mid) + L"...").cx <= maxWidth)
+      lo = mid;
+    else
+      hi = mid - 1;
   }
-  return std::wstring();
+  if (lo == 0) return std::wstring();
+  return text.substr(0, lo) + L"...";
 }
+
+// Values beyond this size are not drawn: the axis range must stay a finite number.
+bool Drawable(double v) { return std::isfinite(v) && std::abs(v) < 1e300; }
 
 int Width(const RECT &r) { return r.right - r.left; }
 int Height(const RECT &r) { return r.bottom - r.top; }
@@ -89,7 +97,7 @@ std::vector<LegendItem> LegendItems(const TdxChartCustomDiagram &d) {
       continue;
     }
     for (int p = 0, shown = 0; p < series.Points.Count(); ++p)
-      if (series.Points.Values(p) > 0) items.push_back({series.Points.Arguments(p), ChartPaletteColor(shown++)});
+      if (series.Points.Values(p) > 0 && Drawable(series.Points.Values(p))) items.push_back({series.Points.Arguments(p), ChartPaletteColor(shown++)});
   }
   return items;
 }
@@ -156,7 +164,7 @@ void LayoutXY(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &frame) 
       if (slotOf.emplace(points.Arguments(p), static_cast<int>(arguments.size())).second)
         arguments.push_back(points.Arguments(p));
       const double v = points.Values(p);
-      if (std::isfinite(v)) {
+      if (Drawable(v)) {
         lo = std::min(lo, v);
         hi = std::max(hi, v);
       }
@@ -246,7 +254,7 @@ void LayoutXY(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &frame) 
     LinePath line{s, color, {}};
     for (int p = 0; p < series.Points.Count(); ++p) {
       const double v = series.Points.Values(p);
-      if (!std::isfinite(v)) continue;
+      if (!Drawable(v)) continue;
       const int slotIndex = slotOf[series.Points.Arguments(p)];
       const int cx = out.ArgumentX[static_cast<size_t>(slotIndex)];
       const int y = yOf(v);
@@ -336,12 +344,12 @@ void LayoutSimple(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &fra
 
     double total = 0;
     for (int p = 0; p < series.Points.Count(); ++p)
-      if (series.Points.Values(p) > 0 && std::isfinite(series.Points.Values(p))) total += series.Points.Values(p);
+      if (series.Points.Values(p) > 0 && Drawable(series.Points.Values(p))) total += series.Points.Values(p);
     double start = 0;
     int shownPoint = 0;
     for (int p = 0; p < series.Points.Count() && total > 0; ++p) {
       const double v = series.Points.Values(p);
-      if (!(v > 0) || !std::isfinite(v)) continue;
+      if (!(v > 0) || !Drawable(v)) continue;
       PieSlice slice;
       slice.Point = p;
       slice.Color = ChartPaletteColor(shownPoint++);

@@ -231,6 +231,29 @@ TEST(ChartPaint, CrowdedArgumentsAreTurnedUprightOrThinned) {
   }
 }
 
+TEST(ChartPaint, ValuesNoAxisCanHoldAreLeftOut) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  for (TdxChartDiagramKind kind : {TdxChartDiagramKind::XY, TdxChartDiagramKind::Simple}) {
+    TdxChartControl chart;
+    chart.SetBounds(0, 0, 400, 300);
+    TdxChartCustomDiagram *d = chart.AddDiagram(kind);
+    d->Legend.Visible = true;
+    Series(d, L"", {{L"a", nan}, {L"b", inf}, {L"c", 1e308}, {L"d", -1e308}, {L"e", 4}});
+    auto picture = PaintChart(chart);
+    ChartFonts fonts = MakeChartFonts(picture->dc());
+    const DiagramLayout layout = LayoutChart(chart, picture->dc(), fonts, 400, 300).Diagrams.at(0);
+    EXPECT_GT(picture->Count(Whole(*picture), ChartPaletteColor(0)), 100);
+    if (kind == TdxChartDiagramKind::XY) {
+      ASSERT_EQ(layout.Bars.size(), 1u);
+      EXPECT_EQ(layout.Bars[0].Point, 4);
+      EXPECT_EQ(layout.Maximum, 4);
+    } else {
+      ASSERT_EQ(layout.Pies.at(0).Slices.size(), 1u);
+      EXPECT_EQ(layout.Legend.size(), 1u);
+    }
+  }
+}
+
 TEST(ChartPaint, DiagramsShareTheWidthSideBySide) {
   TdxChartControl chart;
   chart.SetBounds(0, 0, 600, 240);
