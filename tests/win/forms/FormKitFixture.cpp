@@ -27,4 +27,10 @@ void UserSelectsInCombo(HWND combo, int index) {
   Notify(combo, CBN_SELCHANGE);
 }
 
+std::vector<std::wstring> Entries(const kit::TListBox *list) {
+  std::vector<std::wstring> v;
+  for (int i = 0; i < list->Count(); ++i) v.push_back(list->Items(i));
+  return v;
+}
+
 }  // namespace formstest

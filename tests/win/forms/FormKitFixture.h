@@ -5,9 +5,11 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "kit/forms/Form.h"
 #include "kit/forms/Layout.h"
+#include "kit/forms/ListBox.h"
 
 namespace formstest {
 
@@ -37,6 +39,8 @@ class HostWindow {
 // Delivers what the system sends a parent when the user changes a list box's or a combo box's
 // selection: the selection message to the control, then the notification to its parent.
 void UserSelectsInList(HWND list, int index);
+// The entries of a list box, in order.
+std::vector<std::wstring> Entries(const kit::TListBox *list);
 void UserSelectsInCombo(HWND combo, int index);
 
 }  // namespace formstest

@@ -32,12 +32,6 @@ void SummaryListsTest::TearDown() {
   GridAyarHaritasi.clear();
 }
 
-std::vector<std::wstring> SummaryListsTest::Entries(const kit::TListBox *list) {
-  std::vector<std::wstring> v;
-  for (int i = 0; i < list->Count(); ++i) v.push_back(list->Items(i));
-  return v;
-}
-
 void SummaryListsTest::Fill(kit::TListBox *list, const std::vector<std::wstring> &entries, int selected) {
   list->Clear();
   for (const std::wstring &e : entries) list->Add(e);

@@ -15,8 +15,6 @@ class SummaryListsTest : public eventstest::EventsTest {
   void SetUp() override;
   void TearDown() override;
 
-  // The entries of a list box, in order.
-  static std::vector<std::wstring> Entries(const kit::TListBox *list);
   // Fills a list box; selected is the index to select (-1: none).
   static void Fill(kit::TListBox *list, const std::vector<std::wstring> &entries, int selected = -1);
   // The view's summaries as "F A sum ,0.00" (footer) and "G A count ,0" (default group item, position
