@@ -9,6 +9,8 @@ constexpr bool kWide16 = sizeof(wchar_t) == 2;
 
 bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
+}  // namespace
+
 void AppendUtf8(std::string &out, char32_t c) {
   if (c > 0x10FFFF || IsSurrogate(c)) c = kReplacementChar;
   if (c < 0x80) {
@@ -27,8 +29,6 @@ void AppendUtf8(std::string &out, char32_t c) {
     out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
   }
 }
-
-}  // namespace
 
 char32_t NextCodePoint(std::wstring_view s, std::size_t &i) {
   const char32_t c = static_cast<char32_t>(static_cast<std::make_unsigned_t<wchar_t>>(s[i++]));

@@ -14,6 +14,9 @@ char32_t NextCodePoint(std::wstring_view s, std::size_t &i);
 // Appends c in the wstring's encoding.
 void AppendCodePoint(std::wstring &out, char32_t c);
 
+// Appends one code point as UTF-8 (a surrogate or a value above U+10FFFF as U+FFFD).
+void AppendUtf8(std::string &out, char32_t c);
+
 std::wstring Utf8ToWide(std::string_view utf8);
 void AppendUtf8ToWide(std::string_view utf8, std::wstring &out);
 // Decodes into out, which has room for utf8.size() characters (never more are made); returns the count.
