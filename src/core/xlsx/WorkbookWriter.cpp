@@ -125,6 +125,21 @@ void AppendNumber(std::string &out, double v) {
   out.append(buffer, result.ptr);
 }
 
+void AppendInt(std::string &out, long long v) {
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+  out.append(buffer, result.ptr);
+}
+
+// "A1" for row 0, column 0.
+void AppendCellReference(std::string &out, int row, int column) {
+  char letters[4];
+  int n = 0;
+  for (int c = column + 1; c > 0; c = (c - 1) / 26) letters[n++] = static_cast<char>('A' + (c - 1) % 26);
+  while (n > 0) out.push_back(letters[--n]);
+  AppendInt(out, row + 1);
+}
+
 void WriteSharedStrings(ZipWriter &zip, const Sheet &sheet) {
   zip.BeginEntry("xl/sharedStrings.xml");
   std::string out = std::string(kXmlHead) + "<sst xmlns=\"" + kMainNs + "\" uniqueCount=\"" +
@@ -190,17 +205,28 @@ void WriteWorksheet(ZipWriter &zip, const Sheet &sheet) {
     bool blank = row.OutlineLevel == 0 && !row.Hidden && !row.Collapsed;
     for (const Cell &c : row.Cells) blank = blank && c.IsBlank();
     if (blank) continue;
-    const std::string rowNumber = std::to_string(r + 1);
-    out += "<row r=\"" + rowNumber + "\"";
-    if (row.OutlineLevel > 0) out += " outlineLevel=\"" + std::to_string(row.OutlineLevel) + "\"";
+    out += "<row r=\"";
+    AppendInt(out, r + 1);
+    out += "\"";
+    if (row.OutlineLevel > 0) {
+      out += " outlineLevel=\"";
+      AppendInt(out, row.OutlineLevel);
+      out += "\"";
+    }
     if (row.Hidden) out += " hidden=\"1\"";
     if (row.Collapsed) out += " collapsed=\"1\"";
     out += ">";
     for (std::size_t ci = 0; ci < row.Cells.size(); ++ci) {
       const Cell &c = row.Cells[ci];
       if (c.IsBlank()) continue;
-      out += "<c r=\"" + CellReference(r, static_cast<int>(ci)) + "\"";
-      if (const int s = StyleIndex(c)) out += " s=\"" + std::to_string(s) + "\"";
+      out += "<c r=\"";
+      AppendCellReference(out, r, static_cast<int>(ci));
+      out += "\"";
+      if (const int s = StyleIndex(c)) {
+        out += " s=\"";
+        AppendInt(out, s);
+        out += "\"";
+      }
       switch (c.Kind) {
         case CellKind::Empty:
           out += "/>";
@@ -216,7 +242,9 @@ void WriteWorksheet(ZipWriter &zip, const Sheet &sheet) {
           }
           break;
         case CellKind::Text:
-          out += " t=\"s\"><v>" + std::to_string(c.Text) + "</v></c>";
+          out += " t=\"s\"><v>";
+          AppendInt(out, c.Text);
+          out += "</v></c>";
           break;
       }
     }

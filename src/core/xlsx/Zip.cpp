@@ -104,7 +104,9 @@ void ZipWriter::BeginEntry(const std::string &name) {
   entries_.push_back(std::move(e));
 
   auto d = std::make_unique<Deflater>();
-  if (deflateInit2(&d->z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+  // Level 1: the export runs on the user-interface thread; it is about twice as fast as the default level
+  // for a workbook about a quarter larger.
+  if (deflateInit2(&d->z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
     throw core::Exception(L"Cannot start compression");
   d->open = true;
   deflater_ = std::move(d);
