@@ -188,7 +188,13 @@ void LayoutXY(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &frame) 
     tickWidth = std::max<int>(tickWidth, Measure(dc, axis, ticks.back().second).cx);
   }
 
-  RECT plot{frame.left + kMargin + tickWidth + 6, frame.top + kMargin + textHeight / 2, frame.right - kMargin,
+  // Room above the plot for the value labels of the highest points.
+  int labelRoom = textHeight / 2;
+  for (int s = 0; s < d.SeriesCount(); ++s) {
+    const TdxChartValueLabels &labels = d.Series(s)->View.ValueLabels;
+    if (labels.Visible) labelRoom = std::max<int>(labelRoom, Measure(dc, fonts.Label(labels.Font.Size, labels.Font.Bold), L"Ag").cy + 4);
+  }
+  RECT plot{frame.left + kMargin + tickWidth + 6, frame.top + kMargin + labelRoom, frame.right - kMargin,
             frame.bottom - kMargin};
   // Argument labels: level when they fit their slot, else turned upright, and every k-th one only
   // when even upright ones would overlap.

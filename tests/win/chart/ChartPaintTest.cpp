@@ -187,7 +187,7 @@ TEST(ChartPaint, TheLegendListsSeriesOfXYAndPointsOfSimpleDiagrams) {
 TEST(ChartPaint, ValueLabelsShowTheFormattedValueAboveEachBar) {
   TdxChartControl chart;
   chart.SetBounds(0, 0, 400, 260);
-  TdxChartSeries *s = Series(chart.AddDiagram<TdxChartXYDiagram>(), L"", {{L"a", 1234}, {L"b", 56789}});
+  TdxChartSeries *s = Series(chart.AddDiagram<TdxChartXYDiagram>(), L"", {{L"a", 1234}, {L"b", 60000}});
   s->View.ValueLabels.Visible = true;
   s->View.ValueLabels.TextFormat = L"{V:#,##0}";
   s->View.ValueLabels.Font = {9, true};
@@ -196,9 +196,9 @@ TEST(ChartPaint, ValueLabelsShowTheFormattedValueAboveEachBar) {
   const DiagramLayout layout = LayoutChart(chart, picture->dc(), fonts, 400, 260).Diagrams.at(0);
   ASSERT_EQ(layout.ValueLabels.size(), 2u);
   EXPECT_EQ(layout.ValueLabels[0].Text, L"1.234");
-  EXPECT_EQ(layout.ValueLabels[1].Text, L"56.789");
+  EXPECT_EQ(layout.ValueLabels[1].Text, L"60.000");  // the top of the axis
   for (size_t i = 0; i < 2; ++i) {
-    EXPECT_LE(layout.ValueLabels[i].Rect.bottom, layout.Bars[i].Rect.top);
+    EXPECT_LE(layout.ValueLabels[i].Rect.bottom, layout.Bars[i].Rect.top) << "not on the bar, even the highest";
     EXPECT_GT(picture->CountOther(layout.ValueLabels[i].Rect, kChartBackground), 0);
   }
 }
