@@ -94,6 +94,8 @@ void Sheet::InsertRows(int row, int count) {
   if (static_cast<long long>(RowCount()) + count > kMaxRows)
     throw core::Exception(L"The worksheet has no room for " + std::to_wstring(count) + L" more rows");
   rows_.insert(rows_.begin() + row, static_cast<std::size_t>(count), Row{});
+  // Rows inserted inside the frozen pane widen it, so the rows frozen before stay frozen.
+  if (row < FrozenRows) FrozenRows += count;
 }
 
 bool Sheet::UsedRows(int &first, int &last) const {

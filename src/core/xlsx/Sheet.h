@@ -76,8 +76,8 @@ class Sheet {
   const std::wstring &Format(std::uint16_t index) const { return formats_[index]; }
   std::size_t FormatCount() const { return formats_.size(); }
 
-  // Inserts count empty rows before row (existing rows from there move down). Throws core::Exception
-  // when rows would pass kMaxRows.
+  // Inserts count empty rows before row (existing rows from there move down); rows inserted inside
+  // the frozen pane widen it. Throws core::Exception when rows would pass kMaxRows.
   void InsertRows(int row, int count);
   // The rows from the first to the last that hold a cell that is not blank; false when none.
   bool UsedRows(int &first, int &last) const;

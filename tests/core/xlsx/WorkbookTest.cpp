@@ -127,12 +127,17 @@ TEST(Sheet, InsertRowsMovesRowsDown) {
   Sheet s = SampleSheet();
   s.InsertRows(0, 3);
   EXPECT_EQ(s.TextOf(3, 0), L"Cari");
+  EXPECT_EQ(s.FrozenRows, 4);  // the frozen header row stays frozen
+  s.InsertRows(6, 1);
+  EXPECT_EQ(s.FrozenRows, 4);
+  EXPECT_EQ(s.FindRow(6)->OutlineLevel, 0);
   EXPECT_TRUE(s.FindRow(4)->Collapsed);
   EXPECT_EQ(s.FindRow(5)->OutlineLevel, 1);
+  EXPECT_EQ(s.FindRow(7)->OutlineLevel, 1);
   int first, last;
   ASSERT_TRUE(s.UsedRows(first, last));
   EXPECT_EQ(first, 3);
-  EXPECT_EQ(last, 8);  // the bold blank cell counts as used
+  EXPECT_EQ(last, 9);  // the bold blank cell counts as used
   EXPECT_THROW(s.InsertRows(0, kMaxRows), core::Exception);
 }
 

@@ -106,6 +106,20 @@ TEST_F(KomutTest, DetailedWithEntryAddsHeaderAndFooterToTheWrittenFile) {
   EXPECT_TRUE(IsBold(s, 8, 0));
 }
 
+TEST_F(KomutTest, TextsUnderTheGridsCurrentIndexAreUsed) {
+  HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+  ASSERT_EQ(GridOlusturW(other, L"Ilk", 0, 0, 100, 100), 0);
+  ASSERT_EQ(SalesGrid(), 1);  // the active grid
+  UstAltBilgiler[0] = {L"Sıfır", L""};
+  UstAltBilgiler[1] = {L"Bir", L""};
+  GridYokEtW(other);  // the sales grid moves to index 0
+  DestroyWindow(other);
+  dialogs.saveAnswers = {sandbox::Path(L"kayma.xlsx")};
+  GridOlaylari->DetayliExcelClick(nullptr);
+  EXPECT_EQ(CellValue(ReadBack(L"kayma.xlsx"), 0, 0), L"Sıfır");
+}
+
 TEST_F(KomutTest, ExportErrorIsShown) {
   SalesGrid();
   dialogs.saveAnswers = {sandbox::Path(L"yok\\rapor.xlsx")};
