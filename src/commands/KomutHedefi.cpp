@@ -15,14 +15,17 @@ kit::TcxGrid *OdaktakiGrid() {
 
 }  // namespace
 
-bool KomutHedefiniBul(kit::TcxGrid *&grid, int &index) {
+kit::TcxGrid *KomutAdayi() {
   kit::TcxGrid *aday = AktifGrid;
   if (!aday) aday = OdaktakiGrid();
-  if (!GridListesi) return false;
-  if (!aday) {
-    if (GridListesi->size() != 1) return false;
-    aday = GridListesi->front();
-  }
+  if (!GridListesi) return nullptr;
+  if (!aday && GridListesi->size() == 1) aday = GridListesi->front();
+  return aday;
+}
+
+bool KomutHedefiniBul(kit::TcxGrid *&grid, int &index) {
+  kit::TcxGrid *aday = KomutAdayi();
+  if (!aday) return false;
   for (size_t i = 0; i < GridListesi->size(); ++i) {
     if ((*GridListesi)[i] == aday) {
       grid = aday;

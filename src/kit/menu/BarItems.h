@@ -17,9 +17,12 @@ class TdxBarItem {
   std::wstring Caption;
   int ImageIndex = -1;
   TNotifyEvent OnClick;
-  // Runs OnClick with this item as sender (nothing when unset).
-  void Click() {
-    if (OnClick) OnClick(this);
+  // Runs OnClick with this item as sender (nothing when unset). The handler may free the item: the
+  // call runs on a copy of OnClick and touches nothing of the item after it.
+  virtual void Click() {
+    if (!OnClick) return;
+    TNotifyEvent handler = OnClick;
+    handler(this);
   }
 };
 
@@ -29,6 +32,11 @@ class TdxBarButton : public TdxBarItem {
  public:
   TdxBarButtonStyle ButtonStyle = bsDefault;
   bool Down = false;  // a check button's state; ignored for bsDefault
+  // A check button changes its Down state first, then runs OnClick.
+  void Click() override {
+    if (ButtonStyle == bsChecked) Down = !Down;
+    TdxBarItem::Click();
+  }
 };
 
 class TdxBarSubItem : public TdxBarItem {

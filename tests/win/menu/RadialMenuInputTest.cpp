@@ -1,0 +1,91 @@
+// The radial menu under real input (SendInput on the display): the mouse, through the capture the
+// menu holds, and the keyboard, through the menu's watch of the thread's keys.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "win/events/RealInput.h"
+#include "win/menu/RadialMenuFixture.h"
+
+namespace {
+
+using menutest::RadialMenuTest;
+using realinput::Button;
+
+class RadialMenuInput : public RadialMenuTest {
+ public:
+  void SetUp() override {
+    inputLock = std::make_unique<realinput::InputLock>();
+    RadialMenuTest::SetUp();
+  }
+  void TearDown() override {
+    RadialMenuTest::TearDown();
+    inputLock.reset();
+  }
+  void Key(WORD vk) {
+    realinput::SendKey(vk, true);
+    realinput::SendKey(vk, false);
+    realinput::Pump(60);
+  }
+  std::unique_ptr<realinput::InputLock> inputLock;
+};
+
+TEST_F(RadialMenuInput, TheMouseOpensASubItemHighlightsAndClicksAButton) {
+  PopupAtMiddle();
+  realinput::Pump(50);
+  POINT p;
+  ASSERT_TRUE(menu->ItemPoint(L"Alt", p));
+  realinput::ClickAt(p);
+  ASSERT_EQ(menu->OpenSubItem(), sub);
+  ASSERT_TRUE(menu->ItemPoint(L"\u0130ki", p));
+  SetCursorPos(p.x, p.y);
+  realinput::PumpUntil([&] { return menu->HotItem() == two; });
+  EXPECT_EQ(menu->HotItem(), two);
+  realinput::ClickAt(p);
+  EXPECT_FALSE(menu->Showing());
+  EXPECT_EQ(clicks, (std::vector<std::wstring>{L"Alt", L"\u0130ki"}));
+}
+
+// A press on another window of the thread goes to the menu, which holds the capture.
+TEST_F(RadialMenuInput, APressOutsideClosesTheMenuAndClicksNothing) {
+  POINT at = PopupAtMiddle();
+  const int size = menu->Layout().Size();
+  HWND beside = CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE, L"STATIC", L"", WS_POPUP, at.x + size / 2 + 10,
+                                at.y - 50, 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  realinput::Show(beside);
+  for (Button button : {Button::Left, Button::Right}) {
+    menu->Popup(at.x, at.y);
+    realinput::Pump(50);
+    realinput::ClickIn(beside, button);
+    EXPECT_FALSE(menu->Showing());
+  }
+  EXPECT_TRUE(clicks.empty());
+  DestroyWindow(beside);
+}
+
+// Keys go to the window with the focus, here a host window of this thread: the menu takes them on
+// their way there.
+TEST_F(RadialMenuInput, TheKeyboardReachesTheMenuThoughItNeverTakesTheFocus) {
+  HWND host = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  SetForegroundWindow(host);
+  SetFocus(host);
+  realinput::Pump(50);
+  ASSERT_EQ(GetFocus(), host);
+  PopupAtMiddle();
+  realinput::Pump(50);
+  EXPECT_EQ(GetFocus(), host);
+  Key(VK_RIGHT);
+  Key(VK_RIGHT);
+  EXPECT_EQ(menu->HotItem(), check);
+  Key(VK_RETURN);
+  EXPECT_FALSE(menu->Showing());
+  EXPECT_EQ(clicks, std::vector<std::wstring>{L"Se\u00e7ili"});
+  PopupAtMiddle();
+  realinput::Pump(50);
+  Key(VK_ESCAPE);
+  EXPECT_FALSE(menu->Showing());
+  DestroyWindow(host);
+}
+
+}  // namespace
