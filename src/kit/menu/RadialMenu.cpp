@@ -46,8 +46,7 @@ void TdxRibbonRadialMenu::Popup(int x, int y) {
     Screen().AddForm(this);
     ShowWindow(h, SW_SHOWNOACTIVATE);
   }
-  SetCapture(h);
-  WatchKeyboard(true);
+  WatchInput(true);
   UpdateWindow(h);
 }
 
@@ -55,10 +54,9 @@ void TdxRibbonRadialMenu::CloseUp() {
   HWND h = hwnd_.get();
   Screen().RemoveForm(this);
   if (closing_) return;
-  WatchKeyboard(false);
+  WatchInput(false);
   if (!h || !IsWindowVisible(h)) return;
   closing_ = true;
-  if (GetCapture() == h) ReleaseCapture();
   ShowWindow(h, SW_HIDE);
   sub_ = nullptr;
   hot_ = -1;
@@ -98,8 +96,17 @@ POINT TdxRibbonRadialMenu::CentrePoint() const {
   return p;
 }
 
+void TdxRibbonRadialMenu::ButtonDownAt(POINT screen) {
+  HWND h = hwnd_.get();
+  if (!Showing()) return;
+  ScreenToClient(h, &screen);
+  if (HitAt(screen) == RadialLayout::kNone) CloseUp();
+}
+
 void TdxRibbonRadialMenu::ClickAt(POINT screen) {
   HWND h = hwnd_.get();
+  if (!Showing()) return;
+  ButtonDownAt(screen);
   if (!Showing()) return;
   ScreenToClient(h, &screen);
   const LPARAM at = MAKELPARAM(static_cast<short>(screen.x), static_cast<short>(screen.y));

@@ -2,12 +2,13 @@
 // centre button, each with its picture from the bar manager's image list and its caption. A click on
 // a button closes the menu and runs the button's OnClick (a check button first changes its Down
 // state); a click on a sub-item runs its OnClick and shows the sub-item's own ring, whose centre
-// button leads back. The centre button of the first ring, Esc, a click outside the disc, or the menu
-// losing the keyboard focus or the mouse capture close it. Arrow keys move the highlight, Enter or
-// Space click the highlighted item, Backspace leads back.
+// button leads back. The centre button of the first ring, Esc, a mouse button pressed outside the
+// disc (the press goes on to its window) or another program being activated close it. Arrow keys
+// move the highlight, Enter or Space click the highlighted item, Backspace leads back.
 //
-// While shown it holds the mouse capture and the keyboard focus and is listed on the kit's screen
-// object as a popup window, so code that closes stray popups closes it too (CloseUp).
+// It is shown without taking the activation or the focus from the host's window, as drop-downs are.
+// While shown it watches the thread's mouse presses and keys (thread hooks) and is listed on the
+// kit's screen object as a popup window, so code that closes stray popups closes it too (CloseUp).
 #pragma once
 #include <windows.h>
 
@@ -63,8 +64,9 @@ class TdxRibbonRadialMenu : public TScreenForm {
   // when no item of the ring shown has it.
   bool ItemPoint(const std::wstring &caption, POINT &screen) const;
   POINT CentrePoint() const;
-  // A left click at a point in screen coordinates, given to the menu as the mouse gives it while the
-  // menu holds the capture: the button goes down and up there. Nothing when the menu is not shown.
+  // A left click at a point in screen coordinates as the mouse gives it: on the disc the menu's
+  // window gets the press and the release; elsewhere the menu sees the press and closes. Nothing
+  // when the menu is not shown.
   void ClickAt(POINT screen);
   // Clicks the item of the ring shown that has this caption; false when there is none.
   bool ClickItem(const std::wstring &caption);
@@ -76,6 +78,9 @@ class TdxRibbonRadialMenu : public TScreenForm {
   // A key pressed while the menu is shown; false for a key the menu does not use. (The window's
   // WM_KEYDOWN and the keyboard watch both come here.)
   bool KeyDown(WPARAM key);
+  // A mouse button pressed anywhere on the thread's windows while the menu is shown, at a point in
+  // screen coordinates: one outside the disc closes the menu.
+  void ButtonDownAt(POINT screen);
 
  private:
   UniqueWindow hwnd_;
@@ -93,8 +98,8 @@ class TdxRibbonRadialMenu : public TScreenForm {
   void ShowRing(TdxBarSubItem *sub);
   // Runs what a click on the hit part does (item index or centre).
   void Activate(int hit);
-  // The keyboard watch of the shown menu: on while it is shown.
-  void WatchKeyboard(bool on);
+  // The input watch of the shown menu (mouse presses and keys): on while it is shown.
+  void WatchInput(bool on);
 };
 
 }  // namespace kit

@@ -28,11 +28,12 @@ void RegisterMenuClass() {
 
 POINT ClientPoint(LPARAM lp) { return POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}; }
 
-// The keyboard watch: a thread keyboard hook while a menu is shown (at most one menu at a time: the
-// mouse capture allows no second). The menu never takes the focus, so its keys are taken here,
-// before they reach the window that has it.
+// The input watch: thread hooks while a menu is shown (one menu at a time: a menu that pops up takes
+// the watch over). The menu takes neither the focus nor the capture, so its keys are taken here on
+// their way to the focused window, and presses elsewhere are seen here on their way to their window.
 HHOOK g_keyboardHook = nullptr;
-TdxRibbonRadialMenu *g_keyboardMenu = nullptr;
+HHOOK g_mouseHook = nullptr;
+TdxRibbonRadialMenu *g_watchingMenu = nullptr;
 
 bool MenuKey(WPARAM key) {
   switch (key) {
@@ -51,12 +52,37 @@ bool MenuKey(WPARAM key) {
 }
 
 LRESULT CALLBACK KeyboardWatch(int code, WPARAM key, LPARAM flags) {
-  if (code == HC_ACTION && g_keyboardMenu && MenuKey(key)) {
+  if (code == HC_ACTION && g_watchingMenu && MenuKey(key)) {
     const bool released = (flags & (LPARAM{1} << 31)) != 0;
-    if (!released) g_keyboardMenu->KeyDown(key);  // may free the menu and end the watch
+    if (!released) g_watchingMenu->KeyDown(key);  // may free the menu and end the watch
     return 1;  // neither half of the key press goes on to the focused window
   }
   return CallNextHookEx(g_keyboardHook, code, key, flags);
+}
+
+bool ButtonDown(WPARAM msg) {
+  switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+      return true;
+    default:
+      return false;
+  }
+}
+
+LRESULT CALLBACK MouseWatch(int code, WPARAM msg, LPARAM info) {
+  const auto *mouse = reinterpret_cast<const MOUSEHOOKSTRUCT *>(info);
+  if (code == HC_ACTION && g_watchingMenu && mouse && ButtonDown(msg)) g_watchingMenu->ButtonDownAt(mouse->pt);
+  return CallNextHookEx(g_mouseHook, code, msg, info);  // the press always goes on
+}
+
+void Unhook(HHOOK &hook) {
+  if (hook) UnhookWindowsHookEx(hook);
+  hook = nullptr;
 }
 
 }  // namespace
@@ -64,19 +90,21 @@ LRESULT CALLBACK KeyboardWatch(int code, WPARAM key, LPARAM flags) {
 void TdxRibbonRadialMenu::CreateWindowOnce() {
   if (hwnd_) return;
   RegisterMenuClass();
-  hwnd_.reset(CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, WindowClass, L"", WS_POPUP, 0, 0, 1, 1, nullptr,
-                              nullptr, Module(), nullptr));
+  hwnd_.reset(CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, WindowClass, L"", WS_POPUP, 0, 0, 1,
+                              1, nullptr, nullptr, Module(), nullptr));
   if (hwnd_) SetWindowLongPtrW(hwnd_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
-void TdxRibbonRadialMenu::WatchKeyboard(bool on) {
+void TdxRibbonRadialMenu::WatchInput(bool on) {
   if (on) {
-    g_keyboardMenu = this;
+    if (g_watchingMenu && g_watchingMenu != this) g_watchingMenu->CloseUp();
+    g_watchingMenu = this;
     if (!g_keyboardHook) g_keyboardHook = SetWindowsHookExW(WH_KEYBOARD, KeyboardWatch, nullptr, GetCurrentThreadId());
-  } else if (g_keyboardMenu == this) {
-    g_keyboardMenu = nullptr;
-    if (g_keyboardHook) UnhookWindowsHookEx(g_keyboardHook);
-    g_keyboardHook = nullptr;
+    if (!g_mouseHook) g_mouseHook = SetWindowsHookExW(WH_MOUSE, MouseWatch, nullptr, GetCurrentThreadId());
+  } else if (g_watchingMenu == this) {
+    g_watchingMenu = nullptr;
+    Unhook(g_keyboardHook);
+    Unhook(g_mouseHook);
   }
 }
 
@@ -98,19 +126,21 @@ LRESULT TdxRibbonRadialMenu::Message(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_ERASEBKGND:
       return 1;
     case WM_MOUSEMOVE: {
+      TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, h, 0};
+      TrackMouseEvent(&track);
       const int hit = HitAt(ClientPoint(lp));
       SetHot(hit >= 0 ? hit : -1);
       return 0;
     }
+    case WM_MOUSELEAVE:
+      pressed_ = RadialLayout::kNone;
+      SetHot(-1);
+      return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN: {
-      // With the capture held, a press anywhere on the screen comes here: one outside the disc
-      // closes the menu and goes no further.
+    case WM_RBUTTONDOWN: {
       const int hit = HitAt(ClientPoint(lp));
       if (hit == RadialLayout::kNone) CloseUp();
-      else if (msg != WM_MBUTTONDOWN) pressed_ = hit;
+      else pressed_ = hit;
       return 0;
     }
     case WM_LBUTTONUP: {
@@ -122,9 +152,6 @@ LRESULT TdxRibbonRadialMenu::Message(UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_KEYDOWN:
       KeyDown(wp);  // may free the menu
-      return 0;
-    case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(lp) != h) CloseUp();
       return 0;
     case WM_ACTIVATEAPP:
       if (!wp) CloseUp();  // another program was activated

@@ -1,5 +1,5 @@
-// The radial menu under real input (SendInput on the display): the mouse, through the capture the
-// menu holds, and the keyboard, through the menu's watch of the thread's keys.
+// The radial menu under real input (SendInput on the display): the mouse on the menu and on other
+// windows of the thread, and the keyboard, which the menu takes on its way to the focused window.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,13 @@ namespace {
 
 using menutest::RadialMenuTest;
 using realinput::Button;
+
+int g_presses = 0;
+
+LRESULT CALLBACK CountPresses(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN) ++g_presses;
+  return DefWindowProcW(hwnd, msg, wp, lp);
+}
 
 class RadialMenuInput : public RadialMenuTest {
  public:
@@ -46,18 +53,25 @@ TEST_F(RadialMenuInput, TheMouseOpensASubItemHighlightsAndClicksAButton) {
   EXPECT_EQ(clicks, (std::vector<std::wstring>{L"Alt", L"\u0130ki"}));
 }
 
-// A press on another window of the thread goes to the menu, which holds the capture.
+// A press on another window of the thread closes the menu and still reaches that window.
 TEST_F(RadialMenuInput, APressOutsideClosesTheMenuAndClicksNothing) {
   POINT at = PopupAtMiddle();
   const int size = menu->Layout().Size();
-  HWND beside = CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE, L"STATIC", L"", WS_POPUP, at.x + size / 2 + 10,
-                                at.y - 50, 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = CountPresses;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"VelmoraPressCounter";
+  RegisterClassW(&wc);
+  HWND beside = CreateWindowExW(WS_EX_TOPMOST, L"VelmoraPressCounter", L"", WS_POPUP, at.x + size / 2 + 10, at.y - 50,
+                                100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   realinput::Show(beside);
+  int presses = 0;
   for (Button button : {Button::Left, Button::Right}) {
     menu->Popup(at.x, at.y);
     realinput::Pump(50);
     realinput::ClickIn(beside, button);
     EXPECT_FALSE(menu->Showing());
+    EXPECT_EQ(g_presses, ++presses);
   }
   EXPECT_TRUE(clicks.empty());
   DestroyWindow(beside);

@@ -29,7 +29,7 @@ TEST_F(RadialMenuTest, OpensCentredOnThePointAsARoundPopupListedOnTheScreen) {
   EXPECT_EQ(menu->CentrePoint().x, middle.x);
   EXPECT_TRUE(Listed(menu.get()));
   EXPECT_TRUE(menu->IsPopupWindow());
-  EXPECT_EQ(GetCapture(), menu->Handle());
+  EXPECT_NE(GetActiveWindow(), menu->Handle());
   // The window is a disc: its corners are not part of it.
   HRGN region = CreateRectRgn(0, 0, 0, 0);
   ASSERT_NE(GetWindowRgn(menu->Handle(), region), ERROR);
@@ -49,7 +49,7 @@ TEST_F(RadialMenuTest, NearTheScreenEdgeItStaysOnTheScreen) {
   EXPECT_EQ(r.top, 0);
 }
 
-TEST_F(RadialMenuTest, ClosesOnEscapeAPressOutsideTheCentreButtonAndThroughTheScreenPopups) {
+TEST_F(RadialMenuTest, ClosesOnEscapeAPressOutsideTheCentreButtonDeactivationAndThroughTheScreenPopups) {
   struct Case {
     const char *what;
     std::function<void(RadialMenuTest &)> close;
@@ -58,12 +58,13 @@ TEST_F(RadialMenuTest, ClosesOnEscapeAPressOutsideTheCentreButtonAndThroughTheSc
       {"Esc", [](RadialMenuTest &t) { SendMessageW(t.menu->Handle(), WM_KEYDOWN, VK_ESCAPE, 0); }},
       {"left press outside",
        [](RadialMenuTest &t) { t.menu->ClickAt({t.WindowMiddle().x + t.menu->Layout().Size(), t.WindowMiddle().y}); }},
-      {"right press outside",
-       [](RadialMenuTest &t) {
-         t.SendAt(WM_RBUTTONDOWN, MK_RBUTTON, {t.WindowMiddle().x, t.WindowMiddle().y + t.menu->Layout().Size()});
-       }},
       {"centre button", [](RadialMenuTest &t) { t.menu->ClickAt(t.menu->CentrePoint()); }},
-      {"capture taken", [](RadialMenuTest &t) { ReleaseCapture(); }},
+      {"another program activated", [](RadialMenuTest &t) { SendMessageW(t.menu->Handle(), WM_ACTIVATEAPP, FALSE, 0); }},
+      {"another radial menu popped",
+       [](RadialMenuTest &t) {
+         kit::TdxRibbonRadialMenu other;
+         other.Popup(t.WindowMiddle().x, t.WindowMiddle().y);
+       }},
       {"open popups closed",
        [](RadialMenuTest &) {
          GridListesiOlustur();
@@ -77,7 +78,6 @@ TEST_F(RadialMenuTest, ClosesOnEscapeAPressOutsideTheCentreButtonAndThroughTheSc
     c.close(*this);
     EXPECT_FALSE(menu->Showing());
     EXPECT_FALSE(Listed(menu.get()));
-    EXPECT_NE(GetCapture(), menu->Handle());
   }
   EXPECT_TRUE(clicks.empty());
   delete GridListesi;
@@ -161,6 +161,9 @@ TEST_F(RadialMenuTest, TheMouseHighlightsTheItemUnderIt) {
   EXPECT_EQ(menu->HotItem(), reset);
   SendAt(WM_MOUSEMOVE, 0, menu->CentrePoint());
   EXPECT_EQ(menu->HotItem(), nullptr);
+  SendAt(WM_MOUSEMOVE, 0, p);
+  SendMessageW(menu->Handle(), WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(menu->HotItem(), nullptr);
 }
 
 TEST_F(RadialMenuTest, ArrowKeysMoveTheHighlightAndEnterClicksIt) {
@@ -218,7 +221,6 @@ TEST_F(RadialMenuTest, FreeingAShownMenuClosesIt) {
   HWND window = menu->Handle();
   menu.reset();
   EXPECT_FALSE(IsWindow(window));
-  EXPECT_NE(GetCapture(), window);
   for (int i = 0; i < kit::Screen().CustomFormCount(); ++i) EXPECT_NE(kit::Screen().CustomForms(i)->Handle(), window);
 }
 
