@@ -15,7 +15,7 @@ RadialLayout::RadialLayout(int count, int dpi)
       centre_(Scale(28, dpi)),
       middle_(Scale(86, dpi)),
       captionWidth_(Scale(70, dpi)),
-      captionHeight_(Scale(30, dpi)) {}
+      captionHeight_(Scale(42, dpi)) {}
 
 double RadialLayout::SegmentSweep() const { return count_ > 0 ? 360.0 / count_ : 360.0; }
 
