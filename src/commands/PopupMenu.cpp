@@ -8,6 +8,7 @@
 #include "grid/GridAyarlari.h"
 #include "grid/GridOlaylari.h"
 #include "kit/Kit.h"
+#include "kit/graphics/Icons.h"
 #include "kit/graphics/ImageList.h"
 
 kit::TdxRibbonRadialMenu *RadyalMenu = nullptr;
@@ -33,11 +34,6 @@ std::map<kit::TcxGrid *, std::vector<std::unique_ptr<MenuNesneleri>>> &GridMenul
   static std::map<kit::TcxGrid *, std::vector<std::unique_ptr<MenuNesneleri>>> menuler;
   return menuler;
 }
-
-constexpr const wchar_t *kIkonlar[] = {
-    L"ICON_Kaydet",       L"ICON_Excel",  L"ICON_Grafik_Bar", L"ICON_Grafik_Lines",    L"ICON_Grafik_Pasta",
-    L"ICON_Grafik_Simit", L"ICON_Takvim", L"ICON_Ayar",       L"ICON_Varsayilan_Ayar",
-};
 
 using Komut = void (TGridEvents::*)(kit::TdxBarItem *);
 
@@ -73,7 +69,7 @@ void MenuyuKur(kit::TcxGrid *grid, TGridEvents *olaylar, MenuNesneleri &nesneler
   kit::TcxImageList &resimler = *nesneler.Resimler;
   resimler.Width = 16;
   resimler.Height = 16;
-  for (const wchar_t *ad : kIkonlar) IkonYukle(resimler, ad);
+  for (const wchar_t *ad : kit::icons::MenuIcons) IkonYukle(resimler, ad);
 
   std::wstring tur = L"G\u00fcn";
   if (const core::GridAyarlari *ayar = GridAyarlariniBul(grid->Name())) tur = ayar->TarihGruplamaTuru;

@@ -40,6 +40,7 @@ TEST_F(MenuCommandsTest, TheMenuHoldsTheCommandsInOrderWithTheirPictures) {
   ASSERT_NE(BarYoneticisi->ImageOptions.Images, nullptr);
   EXPECT_EQ(BarYoneticisi->ImageOptions.Images->Width, 16);
   EXPECT_EQ(BarYoneticisi->ImageOptions.Images->Height, 16);
+  EXPECT_EQ(BarYoneticisi->ImageOptions.Images->Count(), 9);  // every icon of the library loads
   EXPECT_EQ(BarYoneticisi->ItemCount(), 14);  // every item belongs to the bar manager
 
   const auto &top = RadyalMenu->ItemLinks;

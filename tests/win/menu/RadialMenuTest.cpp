@@ -7,6 +7,8 @@
 #include "grid/FareKancasi.h"
 #include "grid/GridTanimlar.h"
 #include "kit/Screen.h"
+#include "kit/graphics/Icons.h"
+#include "kit/graphics/ImageList.h"
 #include "win/kit/GridFixture.h"
 #include "win/menu/RadialMenuFixture.h"
 
@@ -202,6 +204,23 @@ TEST_F(RadialMenuTest, ACheckButtonThatIsDownIsPaintedApartFromThoseThatAreUp) {
   check->ButtonStyle = kit::bsDefault;  // Down means nothing to a plain button
   check->Down = true;
   EXPECT_EQ(rim(1), up);
+}
+
+TEST_F(RadialMenuTest, EachItemShowsThePictureOfItsImageIndex) {
+  kit::TcxImageList images;
+  ASSERT_TRUE(images.AddFromResource(GetModuleHandleW(nullptr), kit::icons::Excel));
+  manager->ImageOptions.Images = &images;
+  const int size = menu->Layout().Size();
+  gridtest::Picture picture(size, size);
+  auto inked = [&](int imageIndex) {
+    save->ImageIndex = imageIndex;
+    menu->PaintTo(picture.dc());
+    const POINT rim = menu->Layout().RimPoint(0);
+    return picture.CountOther(menu->Layout().IconRect(0, images.Height), picture.Pixel(rim.x, rim.y));
+  };
+  EXPECT_GT(inked(0), 16);
+  EXPECT_EQ(inked(-1), 0);
+  EXPECT_EQ(inked(1), 0);  // beyond the list
 }
 
 TEST_F(RadialMenuTest, AClickWhoseHandlerFreesTheMenuEndsCleanly) {
