@@ -12,15 +12,30 @@
 
 namespace charttest {
 
+// The folder VELMORA_SHOT names, or "" when screenshots are not asked for.
+inline std::wstring ShotFolder() {
+  wchar_t folder[MAX_PATH] = {};
+  return GetEnvironmentVariableW(L"VELMORA_SHOT", folder, MAX_PATH) > 0 ? std::wstring(folder) : std::wstring();
+}
+
 inline std::unique_ptr<gridtest::Picture> PaintChart(kit::TdxChartControl &chart, const wchar_t *shotName = nullptr) {
   auto picture = std::make_unique<gridtest::Picture>(chart.Width(), chart.Height());
   chart.PaintTo(picture->dc());
-  if (shotName) {
-    wchar_t folder[MAX_PATH] = {};
-    if (GetEnvironmentVariableW(L"VELMORA_SHOT", folder, MAX_PATH) > 0)
-      picture->SavePng(std::wstring(folder) + L"\\" + shotName + L".png");
-  }
+  if (shotName && !ShotFolder().empty()) picture->SavePng(ShotFolder() + L"\\" + shotName + L".png");
   return picture;
+}
+
+// Saves what the screen shows of a window, when screenshots are asked for.
+inline void ShootWindow(HWND hwnd, const wchar_t *shotName) {
+  if (ShotFolder().empty()) return;
+  UpdateWindow(hwnd);
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  gridtest::Picture picture(r.right - r.left, r.bottom - r.top);
+  HDC screen = GetDC(nullptr);
+  BitBlt(picture.dc(), 0, 0, picture.Width(), picture.Height(), screen, r.left, r.top, SRCCOPY);
+  ReleaseDC(nullptr, screen);
+  picture.SavePng(ShotFolder() + L"\\" + shotName + L".png");
 }
 
 inline RECT Whole(const gridtest::Picture &p) { return RECT{0, 0, p.Width(), p.Height()}; }
