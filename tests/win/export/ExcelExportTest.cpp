@@ -43,6 +43,24 @@ TEST_F(ExportTest, PlainGridGivesHeaderAndTypedCells) {
   }
 }
 
+TEST_F(ExportTest, DisplayTextsAndTheSelectedRecordOnly) {
+  const int g = SalesGrid();
+  kit::TcxGridExportSettings texts;
+  texts.UseNativeFormat = false;
+  Sheet s = kit::ExportViewToSheet(View(g), texts);
+  // Every cell as the grid shows it (Turkish separators), as text.
+  EXPECT_EQ(CellValue(s, 3, 2), L"1.234,50");
+  EXPECT_EQ(CellValue(s, 1, 4), L"01.01.2024");
+  EXPECT_EQ(s.FindCell(1, 3)->Kind, CellKind::Text);
+
+  Data(g).SetFocusedRecordIndex(2);
+  kit::TcxGridExportSettings selected;
+  selected.SaveAll = false;
+  s = kit::ExportViewToSheet(View(g), selected);
+  ASSERT_EQ(s.RowCount(), 2);
+  EXPECT_EQ(CellValue(s, 1, 0), L"C");
+}
+
 TEST_F(ExportTest, DisplayOrderAndHiddenColumnsAreFollowed) {
   const int g = SalesGrid();
   kit::TcxGridColumn &tarih = Column(g, 4), &sehir = Column(g, 1);
