@@ -173,7 +173,6 @@ class Reader {
     std::string qualified;
     if (!Name(qualified)) return false;
     element.name = LocalName(qualified);
-    std::vector<std::string> seen;  // qualified attribute names, each allowed once
     for (;;) {
       const size_t before = pos_;
       SkipSpace();
@@ -193,10 +192,9 @@ class Reader {
       ++pos_;
       SkipSpace();
       if (!AttributeValue(value)) return false;
-      for (const std::string &other : seen)
-        if (other == key) return false;
-      seen.push_back(key);
-      element.attributes.emplace_back(LocalName(key), std::move(value));
+      for (const auto &other : element.attributes)
+        if (other.first == key) return false;
+      element.attributes.emplace_back(std::move(key), std::move(value));
     }
     return Content(element, qualified, depth);
   }

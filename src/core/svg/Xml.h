@@ -12,10 +12,12 @@ namespace core::svg {
 
 struct XmlElement {
   std::string name;  // the local name: a prefix such as "svg:" is dropped
-  std::vector<std::pair<std::string, std::string>> attributes;  // values with references resolved
+  // Names as written ("xlink:href" keeps its prefix, so attributes of other vocabularies never pass
+  // for plain ones); values with references resolved.
+  std::vector<std::pair<std::string, std::string>> attributes;
   std::vector<XmlElement> children;
 
-  // The value of the attribute of that name (prefix dropped, exact case), or null.
+  // The value of the attribute of that name (exact case), or null.
   const std::string *Attribute(std::string_view attributeName) const;
 };
 

@@ -15,7 +15,7 @@ inline constexpr const wchar_t *Takvim = L"ICON_Takvim";                  // a c
 inline constexpr const wchar_t *Ayar = L"ICON_Ayar";                      // a page with a wrench
 inline constexpr const wchar_t *VarsayilanAyar = L"ICON_Varsayilan_Ayar";  // an open folder, circular arrow
 
-// Forms.
+// Forms. They also use GrafikBar for the column chart and Kaydet for saving.
 inline constexpr const wchar_t *GrafikAlan = L"ICON_Grafik_Alan";  // an area chart
 inline constexpr const wchar_t *OkSol = L"ICON_Ok_Sol";            // arrow pointing left
 inline constexpr const wchar_t *OkSag = L"ICON_Ok_Sag";            // arrow pointing right

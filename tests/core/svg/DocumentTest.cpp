@@ -136,7 +136,7 @@ TEST(SvgDocument, HiddenUnknownAndEmptyPaintAreSkipped) {
       "<rect width=\"1\" height=\"1\" fill=\"none\"/>"
       "<rect width=\"1\" height=\"1\" opacity=\"0\"/>"
       "<rect width=\"1\" height=\"1\" stroke=\"red\" stroke-width=\"0\" fill=\"none\"/>"
-      "<svg:rect width=\"3\" height=\"1\" xmlns:svg=\"http://www.w3.org/2000/svg\"/>");
+      "<svg:rect width=\"3\" height=\"1\" xmlns:svg=\"http://www.w3.org/2000/svg\" ink:fill=\"none\"/>");
   ASSERT_TRUE(doc);
   ASSERT_EQ(doc->shapes.size(), 2u);
   EXPECT_NEAR(doc->shapes[0].path[1].pts[0].x, 2, 1e-9);

@@ -10,7 +10,7 @@ TEST(SvgXml, ReadsElementsAttributesAndReferences) {
   const auto root = ParseXml(
       "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- c --><!DOCTYPE svg [ <!ENTITY x \"y\"> ]>\n"
       "<svg:svg a='1 &amp; &lt;2&gt;' b=\"&#65;&#x42;&quot;\tc\">text<![CDATA[<notatag>]]>"
-      "<g><path d=\"M0 0\"/><?pi x?></g><rect/></svg:svg><!-- tail -->\n");
+      "<g><path d=\"M0 0\"/><?pi x?></g><rect xlink:href=\"#a\" href=\"#b\"/></svg:svg><!-- tail -->\n");
   ASSERT_TRUE(root);
   EXPECT_EQ(root->name, "svg");
   ASSERT_EQ(root->attributes.size(), 2u);
@@ -22,6 +22,8 @@ TEST(SvgXml, ReadsElementsAttributesAndReferences) {
   ASSERT_EQ(root->children[0].children.size(), 1u);
   EXPECT_EQ(*root->children[0].children[0].Attribute("d"), "M0 0");
   EXPECT_EQ(root->children[1].name, "rect");
+  EXPECT_EQ(*root->children[1].Attribute("xlink:href"), "#a");
+  EXPECT_EQ(*root->children[1].Attribute("href"), "#b");
 }
 
 TEST(SvgXml, MultiByteCharacterReferencesBecomeUtf8) {
