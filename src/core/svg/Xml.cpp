@@ -1,5 +1,6 @@
 #include "core/svg/Xml.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace core::svg {
@@ -76,6 +77,14 @@ bool ReadReference(std::string_view text, size_t &pos, std::string &out) {
   AppendUtf8(out, code);
   pos = end + 1;
   return true;
+}
+
+bool HasDuplicateName(const std::vector<std::pair<std::string, std::string>> &attributes) {
+  std::vector<std::string_view> names;
+  names.reserve(attributes.size());
+  for (const auto &attribute : attributes) names.push_back(attribute.first);
+  std::sort(names.begin(), names.end());
+  return std::adjacent_find(names.begin(), names.end()) != names.end();
 }
 
 class Reader {
@@ -173,12 +182,14 @@ class Reader {
     std::string qualified;
     if (!Name(qualified)) return false;
     element.name = LocalName(qualified);
+    bool empty = false;
     for (;;) {
       const size_t before = pos_;
       SkipSpace();
       if (At("/>")) {
         pos_ += 2;
-        return true;
+        empty = true;
+        break;
       }
       if (At(">")) {
         ++pos_;
@@ -192,11 +203,10 @@ class Reader {
       ++pos_;
       SkipSpace();
       if (!AttributeValue(value)) return false;
-      for (const auto &other : element.attributes)
-        if (other.first == key) return false;
       element.attributes.emplace_back(std::move(key), std::move(value));
     }
-    return Content(element, qualified, depth);
+    if (HasDuplicateName(element.attributes)) return false;
+    return empty || Content(element, qualified, depth);
   }
 
   bool Content(XmlElement &element, const std::string &qualified, int depth) {

@@ -77,3 +77,10 @@ TEST(SvgXml, NestingIsLimited) {
   EXPECT_FALSE(ParseXml(nested(kMaxXmlDepth + 1)));
   EXPECT_FALSE(ParseXml(nested(100000)));
 }
+
+TEST(SvgXml, ManyAttributesAreReadAndADuplicateAmongThemIsFound) {
+  std::string text = "<svg";
+  for (int i = 0; i < 50000; ++i) text += " a" + std::to_string(i) + "=\"\"";
+  EXPECT_EQ(ParseXml(text + "/>")->attributes.size(), 50000u);
+  EXPECT_FALSE(ParseXml(text + " a49999=\"x\"/>"));
+}
