@@ -123,7 +123,6 @@ TEST(SvgImage, DisabledPictureIsLighterGrey) {
   }
   // the greys keep the order of the colours' luminance: the red is lighter than the dark blue
   EXPECT_GT(GetRValue(left), GetRValue(right));
-  picture.Pixel(0, 0);
   Clear(picture, RGB(0, 0, 0));
   image.Draw(picture.dc(), RECT{0, 0, 32, 32}, true);
   EXPECT_TRUE(Near(picture.Pixel(8, 16), RGB(0xc0, 0, 0), 2)) << Hex(picture.Pixel(8, 16));
