@@ -136,6 +136,7 @@ void TControl::SetCaption(const std::wstring &caption) {
     SetWindowTextW(hwnd_, caption_.c_str());
     InvalidateRect(hwnd_, nullptr, TRUE);
   }
+  CaptionChanged();
 }
 
 void TControl::Realign() {

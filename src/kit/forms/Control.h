@@ -75,6 +75,8 @@ class TControl : public TComponent {
   virtual HWND CreateWnd(HWND parent, int id) = 0;
   // The window was created: put the state kept in the object into it.
   virtual void HandleCreated() {}
+  // The caption was set (with or without window).
+  virtual void CaptionChanged() {}
   // The window is about to go: take back what the user changed in it.
   virtual void HandleDestroying() {}
   // Messages of the control's own window; true when handled (with result set).

@@ -1,5 +1,6 @@
 #include "kit/forms/Panel.h"
 
+#include "kit/Gdi.h"
 #include "kit/forms/Layout.h"
 #include "kit/forms/WindowClass.h"
 
@@ -58,7 +59,28 @@ void TPanel::SetProperty(const std::wstring &name, const LayoutValue &value, Lay
 TLabel::TLabel(TComponent *owner) : TControl(owner) { SetBounds(0, 0, 65, 15); }
 
 HWND TLabel::CreateWnd(HWND parent, int id) {
-  return CreateChild(L"STATIC", SS_LEFT | SS_NOPREFIX, 0, parent, id);
+  return CreateChild(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, parent, id);
+}
+
+void TLabel::FitText() {
+  if (!AutoSize || !Handle()) return;
+  HDC dc = GetDC(Handle());
+  SIZE text{0, 0};
+  TEXTMETRICW metrics{};
+  {
+    SelectObjectScope font(dc, FontHandle());
+    GetTextExtentPoint32W(dc, Caption().c_str(), static_cast<int>(Caption().size()), &text);
+    GetTextMetricsW(dc, &metrics);
+  }
+  ReleaseDC(Handle(), dc);
+  SetBounds(Left(), Top(), text.cx, metrics.tmHeight);
+}
+
+void TLabel::SetProperty(const std::wstring &name, const LayoutValue &value, LayoutContext &context) {
+  if (name == L"AutoSize")
+    AutoSize = value.AsBool();
+  else
+    TControl::SetProperty(name, value, context);
 }
 
 }  // namespace kit

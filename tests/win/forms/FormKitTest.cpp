@@ -261,6 +261,39 @@ TEST(Splitter, DockedControlsFillTheFormAndTheSplitterResizesTheLeftOne) {
   }
 }
 
+TEST(Label, AutoSizeFitsTheTextOnceTheWindowExists) {
+  TTestForm form;
+  form.Read(R"(object F: TTestForm
+  object Fits: TLabel
+    Width = 10
+    Caption = 'Sütün Listesi'
+  end
+  object Fixed: TLabel
+    Width = 10
+    Height = 15
+    AutoSize = False
+    Caption = 'Sütün Listesi'
+  end
+end
+)");
+  auto *fits = form.Find<kit::TLabel>(L"Fits");
+  auto *fixed = form.Find<kit::TLabel>(L"Fixed");
+  EXPECT_EQ(fits->Width(), 10);  // no window, no font: the stored size
+  form.HandleNeeded();
+  HDC dc = GetDC(fits->Handle());
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(fits->Handle(), WM_GETFONT, 0, 0)));
+  SIZE text{};
+  GetTextExtentPoint32W(dc, L"Sütün Listesi", 13, &text);
+  SelectObject(dc, old);
+  ReleaseDC(fits->Handle(), dc);
+  EXPECT_GT(text.cx, 40);
+  EXPECT_EQ(fits->Width(), text.cx);
+  fits->SetCaption(L"S");
+  EXPECT_LT(fits->Width(), text.cx);
+  EXPECT_EQ(fixed->Width(), 10);
+  EXPECT_EQ(fixed->Height(), 15);
+}
+
 TEST(ImageComboBox, SettingTheIndexInCodeRaisesNoChangeButTheUsersChoiceDoes) {
   TTestForm form;
   int changes = 0;
