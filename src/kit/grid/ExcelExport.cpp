@@ -167,7 +167,28 @@ class SheetBuilder {
         const int record = data_.Groups.ChildRecordIndex(group, r);
         if (Wanted(record)) WriteRecord(record, level + 1, hidden || !expanded);
       }
+      WriteGroupFooter(group, level, hidden, expanded);
     }
+  }
+
+  // The group's footer row as the view shows it: always (then it stays in sight when the group is
+  // collapsed) or only while the group is expanded (then it collapses with the group's rows). The
+  // footer summaries of the group go under their visible columns; a group without any writes none.
+  void WriteGroupFooter(int group, int level, bool hidden, bool expanded) {
+    const TcxGridGroupFootersMode mode = view_.OptionsView.GroupFooters;
+    if (mode == gfInvisible || (mode == gfVisibleWhenExpanded && !expanded)) return;
+    const core::TcxDataSummaryItems &items = data_.Summary.DefaultGroupSummaryItems;
+    std::vector<bool> taken(columns_.size(), false);
+    bool any = false;
+    for (int i = 0; i < items.Count(); ++i) {
+      const core::TcxDataSummaryItem &item = *items[i];
+      const int place = PlaceOf(item.ItemIndex);
+      if (item.Position != core::spFooter || place < 0 || taken[static_cast<std::size_t>(place)]) continue;
+      taken[static_cast<std::size_t>(place)] = any = true;
+      WriteValue(place, data_.Summary.GroupSummaryValues(group, i), core::xlsx::WorkbookFormatCode(item.Format),
+                 data_.Summary.GroupSummaryTexts(group, i), true);
+    }
+    if (any) NextRow(mode == gfAlwaysVisible ? level : level + 1, hidden, false);
   }
 
   void WriteFooter() {

@@ -119,6 +119,44 @@ TEST_F(ExportTest, GroupsAreWrittenCollapsedAsOnScreenOrAllExpanded) {
   EXPECT_FALSE(data.IsGroupExpanded(ankara));
 }
 
+TEST_F(ExportTest, GroupFooterRowsFollowTheViewsMode) {
+  const int g = SalesGrid();
+  GroupByCity(g);
+  core::TcxDataSummaryItem *count = Data(g).Summary.DefaultGroupSummaryItems.Add(3, core::skCount, L"0");
+  count->Position = core::spFooter;
+  // Column A of each row, the count under Adet (column C), the outline level and the hidden flag.
+  struct Row { const wchar_t *a, *c; int outline; bool hidden; };
+  struct Case { kit::TcxGridGroupFootersMode mode; std::vector<Row> rows; };
+  const Case cases[] = {
+      {kit::gfAlwaysVisible,  // the collapsed group's footer stays in sight
+       {{L"Cari", L"Adet", 0, false}, {L"Şehir : Ankara", L"", 0, false}, {L"B", L"2", 1, true},
+        {L"D", L"4", 1, true}, {L"", L"2", 0, false}, {L"Şehir : Izmir", L"", 0, false},
+        {L"A <&>", L"1", 1, false}, {L"C", L"3", 1, false}, {L"", L"2", 0, false}, {L"", L"4", 0, false}}},
+      {kit::gfVisibleWhenExpanded,  // only the expanded group has one, inside its outline group
+       {{L"Cari", L"Adet", 0, false}, {L"Şehir : Ankara", L"", 0, false}, {L"B", L"2", 1, true},
+        {L"D", L"4", 1, true}, {L"Şehir : Izmir", L"", 0, false}, {L"A <&>", L"1", 1, false},
+        {L"C", L"3", 1, false}, {L"", L"2", 1, false}, {L"", L"4", 0, false}}},
+      {kit::gfInvisible,
+       {{L"Cari", L"Adet", 0, false}, {L"Şehir : Ankara", L"", 0, false}, {L"B", L"2", 1, true},
+        {L"D", L"4", 1, true}, {L"Şehir : Izmir", L"", 0, false}, {L"A <&>", L"1", 1, false},
+        {L"C", L"3", 1, false}, {L"", L"4", 0, false}}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.mode);
+    View(g).OptionsView.GroupFooters = c.mode;
+    const Sheet s = kit::ExportViewToSheet(View(g), {.Expand = false});
+    ASSERT_EQ(s.RowCount(), static_cast<int>(c.rows.size()));
+    for (int r = 0; r < s.RowCount(); ++r) {
+      SCOPED_TRACE(r + 1);
+      const Row &e = c.rows[static_cast<std::size_t>(r)];
+      EXPECT_EQ(CellValue(s, r, 0), e.a);
+      EXPECT_EQ(CellValue(s, r, 2), e.c);
+      EXPECT_EQ(s.FindRow(r)->OutlineLevel, e.outline);
+      EXPECT_EQ(s.FindRow(r)->Hidden, e.hidden);
+    }
+  }
+}
+
 TEST_F(ExportTest, FileGetsTheXlsxExtensionAndReadsBack) {
   const int g = SalesGrid();
   struct Case { std::wstring chosen, written; };
