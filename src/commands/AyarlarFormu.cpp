@@ -87,12 +87,13 @@ void TForm4::BitBtn1Click(kit::TComponent *) {
 }
 
 void TForm4::ListeyiBosalt(kit::TListBox *list, bool showEach) {
-  while (list->Count() > 0) {
-    kit::TcxGrid *grid = CanliGrid();  // checked on every pass: a message box lets the host's messages run
-    if (!grid) return;
+  while (list->Count() > 0 && CanliGrid()) {
     int before = list->Count();
     list->SetItemIndex(0);
     if (showEach) kit::Dialogs().ShowMessage(list->Items(0));
+    // Checked again: while the message box is open the host's windows get their messages.
+    kit::TcxGrid *grid = CanliGrid();
+    if (!grid) return;
     OzettenCikar(grid, ListBox1, list);
     if (list->Count() >= before) return;
   }

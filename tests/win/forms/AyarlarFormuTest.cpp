@@ -193,6 +193,27 @@ TEST_F(SettingsFormTest, FormDoesNothingOnceItsGridIsDestroyed) {
   EXPECT_EQ(shown, 1);
 }
 
+TEST_F(SettingsFormTest, SilStopsWhenTheGridIsDestroyedWhileANameIsShown) {
+  // A message box lets the host's windows run; this host destroys the grid meanwhile.
+  struct HostDestroysGrid : sandbox::ScriptedDialogs {
+    void ShowMessage(const std::wstring &text) override {
+      ScriptedDialogs::ShowMessage(text);
+      GridSil(0);
+    }
+  } destroying;
+  eventstest::WriteSettingsFile({"[Satis_Ayarlar]", "SayilacakSutunlar=B,C"});
+  CreateSalesGrid();
+  OzetEkle(view, view->Columns(1), core::skCount, L",0");
+  OpenSettings([&](TForm4 &form) {
+    kit::ScopedDialogs scoped(destroying);
+    Press(form.BitBtn5);
+    EXPECT_EQ(destroying.messages, (Names{L"B"}));
+    EXPECT_EQ(Entries(form.ListBox3), (Names{L"B", L"C"}));
+    EXPECT_EQ(Entries(form.ListBox1), (Names{L"A", L"Idx_3"}));
+  });
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(SettingsFormTest, NoFormWithoutTargetGrid) {
   OpenSettings([](TForm4 &) {});
   EXPECT_EQ(shown, 0);
