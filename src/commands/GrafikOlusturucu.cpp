@@ -25,19 +25,39 @@ std::wstring TarihFormatiniSec(const std::wstring &tur) {
   return L"dd mmmm yyyy";
 }
 
-// A date-time in a date format of the run-time library ("dd mmmm yyyy"), with the user's month names.
+// The user's name of a month (1 to 12).
+std::wstring AyAdi(int ay) {
+  wchar_t buf[64];
+  if (GetLocaleInfoW(LOCALE_USER_DEFAULT, static_cast<LCTYPE>(LOCALE_SMONTHNAME1 + ay - 1), buf, 64) > 1) return buf;
+  return std::to_wstring(ay);
+}
+
+std::wstring Basamakli(int sayi, size_t basamak) {
+  std::wstring t = std::to_wstring(sayi);
+  return t.size() < basamak ? std::wstring(basamak - t.size(), L'0') + t : t;
+}
+
+// A date-time in a date format of the run-time library: "dd" the day in two digits, "mmmm" the
+// month's name in the user's language, "yyyy" the year in four digits; other characters as they are.
+// Works for every year of the calendar, also those the system's date formatting refuses.
 std::wstring TarihMetni(double tarih, const std::wstring &format) {
   const core::text::DateTimeParts p = core::text::DecodeDateTime(tarih);
-  std::wstring resim = format;  // the system's picture: months are upper-case "M"
-  for (wchar_t &c : resim)
-    if (c == L'm') c = L'M';
-  SYSTEMTIME st{};
-  st.wYear = static_cast<WORD>(p.year);
-  st.wMonth = static_cast<WORD>(p.month);
-  st.wDay = static_cast<WORD>(p.day);
-  wchar_t buf[128];
-  if (GetDateFormatW(LOCALE_USER_DEFAULT, 0, &st, resim.c_str(), buf, 128) > 0) return buf;
-  throw core::Exception(L"Tarih biçimlendirilemedi");
+  std::wstring out;
+  for (size_t i = 0; i < format.size();) {
+    if (format.compare(i, 4, L"yyyy") == 0) {
+      out += Basamakli(p.year, 4);
+      i += 4;
+    } else if (format.compare(i, 4, L"mmmm") == 0) {
+      out += AyAdi(p.month);
+      i += 4;
+    } else if (format.compare(i, 2, L"dd") == 0) {
+      out += Basamakli(p.day, 2);
+      i += 2;
+    } else {
+      out += format[i++];
+    }
+  }
+  return out;
 }
 
 std::wstring GrupDegeriEtiketi(const core::DataController &veri, int grup, const std::wstring &tarihFormati) {

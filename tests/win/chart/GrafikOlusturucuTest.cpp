@@ -224,10 +224,11 @@ TEST_F(BuilderTest, DateGroupsAreLabelledByTheStoredKind) {
   CreateGrid();
   kit::TcxGridColumn *tarih = AddColumn(L"Tarih", L"Tarih", kit::TcxDateTimeValueType);
   kit::TcxGridColumn *tutarSutunu = AddColumn(L"Tutar", L"Tutar", kit::TcxFloatValueType);
-  double jan5 = 0, feb14 = 0;
+  double jan5 = 0, feb14 = 0, old = 0;
   ASSERT_TRUE(core::text::TryEncodeDate(2024, 1, 5, jan5));
   ASSERT_TRUE(core::text::TryEncodeDate(2024, 2, 14, feb14));
-  Load({{Variant::Date(jan5 + 0.5), D(1)}, {Variant::Date(feb14), D(2)}});
+  ASSERT_TRUE(core::text::TryEncodeDate(1453, 5, 29, old));
+  Load({{Variant::Date(jan5 + 0.5), D(1)}, {Variant::Date(feb14), D(2)}, {Variant::Date(old), D(3)}});
   tarih->SetDateTimeGrouping(kit::dtgByDate);
   GroupBy({tarih});
   GroupSummary(tutarSutunu->ItemIndex(), kit::skSum);
@@ -236,12 +237,12 @@ TEST_F(BuilderTest, DateGroupsAreLabelledByTheStoredKind) {
     V labels;
   };
   const Case cases[] = {
-      {{"[GenelAyarlar]", "TarihGruplamaTuru=Ay"}, {L"Ocak 2024", L"Şubat 2024"}},
-      {{"[GenelAyarlar]", "TarihGruplamaTuru=Yıl"}, {L"2024", L"2024"}},
-      {{"[GenelAyarlar]", "TarihGruplamaTuru=Gün"}, {L"05 Ocak 2024", L"14 Şubat 2024"}},
-      {{"[GenelAyarlar]", "TarihGruplamaTuru=ay"}, {L"05 Ocak 2024", L"14 Şubat 2024"}},
-      {{"[GenelAyarlar]", "TarihGruplamaTuru=Yil"}, {L"05 Ocak 2024", L"14 Şubat 2024"}},
-      {{"[Baska]", "TarihGruplamaTuru=Ay"}, {L"05 Ocak 2024", L"14 Şubat 2024"}},
+      {{"[GenelAyarlar]", "TarihGruplamaTuru=Ay"}, {L"Mayıs 1453", L"Ocak 2024", L"Şubat 2024"}},
+      {{"[GenelAyarlar]", "TarihGruplamaTuru=Yıl"}, {L"1453", L"2024", L"2024"}},
+      {{"[GenelAyarlar]", "TarihGruplamaTuru=Gün"}, {L"29 Mayıs 1453", L"05 Ocak 2024", L"14 Şubat 2024"}},
+      {{"[GenelAyarlar]", "TarihGruplamaTuru=ay"}, {L"29 Mayıs 1453", L"05 Ocak 2024", L"14 Şubat 2024"}},
+      {{"[GenelAyarlar]", "TarihGruplamaTuru=Yil"}, {L"29 Mayıs 1453", L"05 Ocak 2024", L"14 Şubat 2024"}},
+      {{"[Baska]", "TarihGruplamaTuru=Ay"}, {L"29 Mayıs 1453", L"05 Ocak 2024", L"14 Şubat 2024"}},
   };
   for (const Case &c : cases) {
     eventstest::WriteSettingsFile(c.settings);
@@ -250,7 +251,7 @@ TEST_F(BuilderTest, DateGroupsAreLabelledByTheStoredKind) {
   }
   DeleteFileW(sandbox::Path(L"Velmora_Ayarlari.ini").c_str());
   GrafikOlustur(form.get(), view, &chart, L"Bar Grafik");
-  EXPECT_EQ(Arguments(), (V{L"05 Ocak 2024", L"14 Şubat 2024"})) << "no settings file";
+  EXPECT_EQ(Arguments(), (V{L"29 Mayıs 1453", L"05 Ocak 2024", L"14 Şubat 2024"})) << "no settings file";
 }
 
 TEST_F(GrafikOlusturTest, GroupRecordsAreCollectedThroughEveryLevel) {
