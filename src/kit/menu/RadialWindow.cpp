@@ -136,8 +136,7 @@ LRESULT TdxRibbonRadialMenu::Message(UINT msg, WPARAM wp, LPARAM lp) {
       pressed_ = RadialLayout::kNone;
       SetHot(-1);
       return 0;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN: {
+    case WM_LBUTTONDOWN: {
       const int hit = HitAt(ClientPoint(lp));
       if (hit == RadialLayout::kNone) CloseUp();
       else pressed_ = hit;
