@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "commands/GrafikFormu.h"
+#include "commands/PopupMenu.h"
 #include "grid/GridOlaylari.h"
 #include "grid/GridTanimlar.h"
 #include "kit/Screen.h"
@@ -43,6 +44,13 @@ class GrafikFormuTest : public charttest::BuilderTest {
     return Open(button, drive);
   }
   int Open(kit::TdxBarItem &item, const std::function<void(TForm3 &)> &drive) {
+    return Shown([&] {
+      TGridEvents events;
+      events.GrafikClick(&item);
+    }, drive);
+  }
+  // Runs click; while a form is shown, drive runs on it, then the form is closed.
+  int Shown(const std::function<void()> &click, const std::function<void(TForm3 &)> &drive) {
     int shown = 0;
     kit::ScopedModalHook hook([&](kit::TForm &form) {
       ++shown;
@@ -51,8 +59,7 @@ class GrafikFormuTest : public charttest::BuilderTest {
       if (form3 && drive) drive(*form3);
       PostMessageW(form.Handle(), WM_CLOSE, 0, 0);
     });
-    TGridEvents events;
-    events.GrafikClick(&item);
+    click();
     EXPECT_EQ(kit::Screen().CustomFormCount(), 0) << "the form is freed when it closes";
     return shown;
   }
@@ -123,6 +130,28 @@ TEST_F(GrafikFormuTest, EachChartButtonOpensTheFormOnItsTypeWithItsChart) {
     });
     EXPECT_EQ(shown, 1) << c.caption;
   }
+}
+
+// The grid's own popup menu: its four chart buttons open the form, the "Grafik" item itself does not.
+TEST_F(GrafikFormuTest, TheMenusChartButtonsOpenTheForm) {
+  GroupBy({sehir});
+  GroupSummary(tutar->ItemIndex(), kit::skSum);
+  ASSERT_NE(BarYoneticisi, nullptr);
+  auto item = [](const std::wstring &caption) {
+    for (int i = 0; i < BarYoneticisi->ItemCount(); ++i)
+      if (BarYoneticisi->Items(i)->Caption == caption) return BarYoneticisi->Items(i);
+    return static_cast<kit::TdxBarItem *>(nullptr);
+  };
+  for (const wchar_t *caption : {L"Bar Grafik", L"Çizgi Grafik", L"Pasta Grafik", L"Simit Grafik"}) {
+    kit::TdxBarItem *button = item(caption);
+    ASSERT_NE(button, nullptr) << "a chart button is missing from the menu";
+    EXPECT_EQ(Shown([&] { button->Click(); },
+                    [&](TForm3 &form) { EXPECT_EQ(form.dxImageComboBox1->Text(), caption); }),
+              1);
+  }
+  kit::TdxBarItem *grafik = item(L"Grafik");
+  ASSERT_NE(grafik, nullptr);
+  EXPECT_EQ(Shown([&] { grafik->Click(); }, nullptr), 0);
 }
 
 TEST_F(GrafikFormuTest, NoFormWithoutAChartButtonOrATargetGrid) {
