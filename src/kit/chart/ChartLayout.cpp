@@ -294,6 +294,50 @@ POINT OnCircle(POINT c, double radius, double degreesFromTop) {
                c.y - static_cast<int>(std::lround(radius * std::cos(a)))};
 }
 
+struct SliceLabel {
+  size_t slice;
+  bool right;  // on the right half of the pie
+  TextBox box;
+};
+
+// Moves the labels of each half of a pie apart where they overlap (top to bottom, keeping them in
+// the frame as far as they fit) and bends each leader line to its label.
+void SpreadPieLabels(PieBox &pie, std::vector<SliceLabel> &labels, const RECT &frame) {
+  for (bool right : {false, true}) {
+    std::vector<SliceLabel *> side;
+    for (SliceLabel &l : labels)
+      if (l.right == right) side.push_back(&l);
+    std::sort(side.begin(), side.end(), [](const SliceLabel *a, const SliceLabel *b) { return a->box.Rect.top < b->box.Rect.top; });
+    for (size_t i = 1; i < side.size(); ++i) {
+      const LONG overlap = side[i - 1]->box.Rect.bottom - side[i]->box.Rect.top;
+      if (overlap > 0) OffsetRect(&side[i]->box.Rect, 0, overlap);
+    }
+    // Labels pushed below the frame move back up together, as far as the frame's top allows.
+    if (!side.empty() && side.back()->box.Rect.bottom > frame.bottom) {
+      LONG lift = side.back()->box.Rect.bottom - frame.bottom;
+      for (size_t i = side.size(); i-- > 0 && lift > 0;) {
+        OffsetRect(&side[i]->box.Rect, 0, -lift);
+        if (i > 0) lift = std::max<LONG>(0, side[i - 1]->box.Rect.bottom - side[i]->box.Rect.top);
+      }
+    }
+    // Each label then sits just outside the circle at its height, its leader line ending there.
+    for (SliceLabel *l : side) {
+      RECT &r = l->box.Rect;
+      const int y = (r.top + r.bottom) / 2;
+      const bool straddles = r.top <= pie.Center.y && r.bottom >= pie.Center.y;
+      const double closest =
+          straddles ? 0 : std::min(std::abs(r.top - pie.Center.y), std::abs(r.bottom - pie.Center.y));
+      const double reach = pie.Radius + 10.0;
+      const int out = static_cast<int>(std::ceil(closest < reach ? std::sqrt(reach * reach - closest * closest) : 0));
+      const int width = r.right - r.left;
+      r.left = right ? pie.Center.x + out + 2 : pie.Center.x - out - 2 - width;
+      r.right = r.left + width;
+      KeepInside(r, frame);
+      pie.Slices[l->slice].LeaderTo = POINT{right ? r.left - 2 : r.right + 2, y};
+    }
+  }
+}
+
 void LayoutSimple(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &frame) {
   const TdxChartCustomDiagram &d = *out.Diagram;
   const core::NumberSeparators separators = UserNumberSeparators();
@@ -351,6 +395,7 @@ void LayoutSimple(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &fra
     double total = 0;
     for (int p = 0; p < series.Points.Count(); ++p)
       if (series.Points.Values(p) > 0 && Drawable(series.Points.Values(p))) total += series.Points.Values(p);
+    std::vector<SliceLabel> sliceLabels;
     double start = 0;
     int shownPoint = 0;
     for (int p = 0; p < series.Points.Count() && total > 0; ++p) {
@@ -383,11 +428,13 @@ void LayoutSimple(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &fra
         const int x = right ? slice.LeaderTo.x + 2 : slice.LeaderTo.x - 2 - ts.cx;
         b.Rect = RECT{x, slice.LeaderTo.y - ts.cy / 2, x + ts.cx, slice.LeaderTo.y - ts.cy / 2 + ts.cy};
         KeepInside(b.Rect, frame);
-        out.ValueLabels.push_back(b);
+        sliceLabels.push_back({pie.Slices.size(), right, b});
       }
       pie.Slices.push_back(std::move(slice));
       start += v / total * 360;
     }
+    SpreadPieLabels(pie, sliceLabels, frame);
+    for (const SliceLabel &l : sliceLabels) out.ValueLabels.push_back(l.box);
     out.Pies.push_back(std::move(pie));
   }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "kit/chart/ChartControl.h"
@@ -127,6 +128,33 @@ TEST(ChartPaint, ADoughnutLeavesItsCentreOpenAndAPieDoesNot) {
       EXPECT_EQ(picture->Pixel(pie.Center.x + pie.Radius * 3 / 4, pie.Center.y), ChartPaletteColor(0));
     }
   }
+}
+
+TEST(ChartPaint, PieLabelsOfSmallSlicesDoNotOverlap) {
+  TdxChartControl chart;
+  chart.SetBounds(0, 0, 600, 400);
+  TdxChartSeries *s = chart.AddDiagram<TdxChartSimpleDiagram>()->AddSeries(L"Pay");
+  s->View.ValueLabels.Visible = true;
+  s->View.ValueLabels.TextFormat = L"{A}: {V:#,##0}";
+  s->Points.Add(L"Büyük", 1000);
+  for (int i = 0; i < 12; ++i) s->Points.Add(L"Küçük " + std::to_wstring(i), 5);
+  auto picture = PaintChart(chart, L"chart-pie-labels");
+  ChartFonts fonts = MakeChartFonts(picture->dc());
+  const DiagramLayout layout = LayoutChart(chart, picture->dc(), fonts, 600, 400).Diagrams.at(0);
+  ASSERT_EQ(layout.ValueLabels.size(), 13u);
+  const PieBox &pie = layout.Pies.at(0);
+  for (const TextBox &label : layout.ValueLabels) {
+    // The point of the label nearest to the centre lies outside the circle.
+    const double x = std::clamp<double>(pie.Center.x, label.Rect.left, label.Rect.right);
+    const double y = std::clamp<double>(pie.Center.y, label.Rect.top, label.Rect.bottom);
+    EXPECT_GT(std::hypot(x - pie.Center.x, y - pie.Center.y), pie.Radius);
+  }
+  for (size_t i = 0; i < layout.ValueLabels.size(); ++i)
+    for (size_t j = i + 1; j < layout.ValueLabels.size(); ++j) {
+      RECT both;
+      EXPECT_FALSE(IntersectRect(&both, &layout.ValueLabels[i].Rect, &layout.ValueLabels[j].Rect))
+          << i << " and " << j;
+    }
 }
 
 TEST(ChartPaint, OnePiePerSeriesWithItsOwnColoursPerPoint) {
