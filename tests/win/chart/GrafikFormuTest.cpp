@@ -16,6 +16,7 @@
 #include "support/ScriptedDialogs.h"
 #include "win/chart/BuilderFixture.h"
 #include "win/chart/ChartPictures.h"
+#include "win/events/RealInput.h"
 #include "win/forms/FormKitFixture.h"
 
 namespace {
@@ -23,8 +24,11 @@ namespace {
 using core::Variant;
 using V = std::vector<std::wstring>;
 
+// Modal forms take the activation and the focus of the one shared display: these tests run beside the
+// real-input ones, one at a time (see tests/win/CMakeLists.txt).
 class GrafikFormuTest : public charttest::BuilderTest {
  protected:
+  realinput::InputLock inputLock_;
   void SetUp() override {
     BuilderTest::SetUp();
     CreateGrid(L"Satislar");

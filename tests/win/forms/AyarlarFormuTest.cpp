@@ -16,6 +16,7 @@
 #include "kit/Screen.h"
 #include "support/ScriptedDialogs.h"
 #include "win/events/EventsFixture.h"
+#include "win/events/RealInput.h"
 #include "win/forms/FormKitFixture.h"
 
 namespace formstest {
@@ -23,8 +24,11 @@ namespace {
 
 using Names = std::vector<std::wstring>;
 
+// Modal forms take the activation and the focus of the one shared display: these tests run beside the
+// real-input ones, one at a time (see tests/win/CMakeLists.txt).
 class SettingsFormTest : public eventstest::EventsTest {
  protected:
+  realinput::InputLock inputLock_;
   void SetUp() override {
     EventsTest::SetUp();
     previousDialogs_ = kit::SetDialogs(&dialogs);

@@ -13,6 +13,7 @@
 #include "kit/forms/Panel.h"
 #include "kit/forms/Splitter.h"
 #include "support/ScriptedDialogs.h"
+#include "win/events/RealInput.h"
 #include "win/forms/FormKitFixture.h"
 
 namespace formstest {
@@ -126,7 +127,9 @@ TEST(Form, IsListedOnTheScreenWhileItExists) {
   EXPECT_EQ(kit::Screen().CustomFormCount(), before);
 }
 
+// The modal tests take the activation of the shared display (see tests/win/CMakeLists.txt).
 TEST(Form, ModalLoopDisablesTheHostUntilTheFormCloses) {
+  realinput::InputLock inputLock;
   HostWindow host;
   HostWindow other;
   SetActiveWindow(host.Handle());
@@ -180,6 +183,7 @@ end
 }
 
 TEST(Form, ModalLoopEndsWhenTheHostTakesTheFormAway) {
+  realinput::InputLock inputLock;
   auto *host = new HostWindow;
   TTestForm form;
   form.Read("object F: TTestForm\n  object List: TListBox\n  end\nend\n");
@@ -191,6 +195,7 @@ TEST(Form, ModalLoopEndsWhenTheHostTakesTheFormAway) {
 }
 
 TEST(Form, ErrorOfAnEventHandlerIsShownAndTheFormStaysOpen) {
+  realinput::InputLock inputLock;
   sandbox::ScriptedDialogs dialogs;
   kit::ScopedDialogs scoped(dialogs);
   TTestForm form;

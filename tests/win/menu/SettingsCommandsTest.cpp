@@ -9,6 +9,7 @@
 #include "grid/GridSutunlari.h"
 #include "kit/Kit.h"
 #include "support/FolderFiles.h"
+#include "win/events/RealInput.h"
 #include "win/menu/MenuCommandsFixture.h"
 
 namespace {
@@ -30,8 +31,11 @@ std::string DefaultSettings() {
                      SizeofResource(kit::Module(), r));
 }
 
+// One case moves the keyboard focus of the shared display: these tests run beside the real-input
+// ones, one at a time (see tests/win/CMakeLists.txt).
 class SettingsCommands : public MenuCommandsTest {
  public:
+  realinput::InputLock inputLock_;
   // A grid with a date-time, a text and an integer column (type codes 36, 1 and 3).
   int GridWithColumns(const std::wstring &name) {
     const int g = GridInOwnWindow(name);
