@@ -5,6 +5,7 @@
 #include "frame/Hata.h"
 #include "grid/GridAyarlari.h"
 #include "grid/GridTanimlar.h"
+#include "grid/Gridislemler.h"
 
 namespace {
 
@@ -49,14 +50,6 @@ void TuruneGoreKur(TcxGridColumn &column, SutunTuru tur, const std::wstring &say
   }
 }
 
-// The footer item, then the group item shown in the group rows.
-void OzetEkle(TcxGridTableView &view, const TcxGridColumn &column, core::TcxSummaryKind kind,
-              const std::wstring &format) {
-  view.DataController.Summary.FooterSummaryItems.Add(column.ItemIndex(), kind, format);
-  core::TcxDataSummaryItem *group = view.DataController.Summary.DefaultGroupSummaryItems.Add(column.ItemIndex(), kind, format);
-  group->Position = core::spGroup;
-}
-
 }  // namespace
 
 int GridSutunEkleW(int gridIndex, const std::wstring &caption, const std::wstring &fieldName, unsigned typeCode) {
@@ -79,7 +72,7 @@ int GridSutunEkleW(int gridIndex, const std::wstring &caption, const std::wstrin
 
     if (ayarlar) {
       const core::TcxSummaryKind kind = OzetTuruBul(a.ToplanacakSutunlar, a.SayilacakSutunlar, fieldName);
-      if (kind != core::skNone) OzetEkle(*view, *column, kind, kind == core::skSum ? sayiFormati : L"0");
+      if (kind != core::skNone) OzetEkle(view, column, kind, kind == core::skSum ? sayiFormati : L"0");
     }
     return index;
   } catch (const core::Exception &e) {
