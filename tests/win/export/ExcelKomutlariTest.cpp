@@ -12,25 +12,14 @@ using core::xlsx::Sheet;
 
 constexpr const wchar_t *kFiltre = L"Excel Çalışma Kitabı (*.xlsx)|*.xlsx|Tüm Dosyalar (*.*)|*.*";
 
-class KomutTest : public ExportTest {
+class KomutTest : public EditorTest {
  protected:
-  void SetUp() override {
-    ExportTest::SetUp();
-    ExcelFabrikasiAyarla([this] {
-      ++baslatma;
-      return YerlesikExcelOlustur();
-    });
-  }
   // Rows of the workbook that are hidden.
   static int HiddenRows(const Sheet &s) {
     int n = 0;
     for (int r = 0; r < s.RowCount(); ++r) n += s.FindRow(r)->Hidden ? 1 : 0;
     return n;
   }
-
-  int baslatma = 0;
-  sandbox::ScriptedDialogs dialogs;
-  kit::ScopedDialogs scoped{dialogs};
 };
 
 TEST_F(KomutTest, DialogSettingsOfBothCommands) {

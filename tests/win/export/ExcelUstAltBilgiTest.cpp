@@ -12,17 +12,8 @@ namespace {
 
 using core::xlsx::Sheet;
 
-class UstAltBilgiTest : public ExportTest {
+class UstAltBilgiTest : public EditorTest {
  protected:
-  void SetUp() override {
-    ExportTest::SetUp();
-    // Counts the starts of the editor.
-    ExcelFabrikasiAyarla([this] {
-      ++baslatma;
-      return YerlesikExcelOlustur();
-    });
-  }
-
   // A table of `rows` used rows: a bold header row and numbered data rows.
   std::wstring Table(int rows) {
     Sheet s;
@@ -36,10 +27,6 @@ class UstAltBilgiTest : public ExportTest {
     EXPECT_TRUE(sandbox::WriteFileBytes(path, core::xlsx::WriteWorkbook(s)));
     return path;
   }
-
-  int baslatma = 0;
-  sandbox::ScriptedDialogs dialogs;
-  kit::ScopedDialogs scoped{dialogs};
 };
 
 TEST_F(UstAltBilgiTest, OneHeaderLineOfTwoCells) {

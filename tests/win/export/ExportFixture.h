@@ -9,7 +9,9 @@
 #include "core/xlsx/Workbook.h"
 #include "grid/GridSutunlari.h"
 #include "grid/VeriYukleme.h"
+#include "kit/Dialogs.h"
 #include "support/Sandbox.h"
+#include "support/ScriptedDialogs.h"
 #include "win/hosting/HostingFixture.h"
 
 namespace exporttest {
@@ -81,5 +83,22 @@ inline bool IsBold(const core::xlsx::Sheet &sheet, int row, int column) {
   const core::xlsx::Cell *c = sheet.FindCell(row, column);
   return c && c->Bold;
 }
+
+// Export tests whose header and footer step runs our own workbook editor, counting its starts, and
+// whose dialogs are scripted.
+class EditorTest : public ExportTest {
+ protected:
+  void SetUp() override {
+    ExportTest::SetUp();
+    ExcelFabrikasiAyarla([this] {
+      ++baslatma;
+      return YerlesikExcelOlustur();
+    });
+  }
+
+  int baslatma = 0;
+  sandbox::ScriptedDialogs dialogs;
+  kit::ScopedDialogs scoped{dialogs};
+};
 
 }  // namespace exporttest
