@@ -38,13 +38,35 @@ std::wstring YakalananMesaj() {
   }
 }
 
-void HostaHataGonder(const std::wstring &message) {
-  // The texts stay valid while the host handles the exception (until the next error on this thread).
-  static thread_local std::wstring wide;
-  static thread_local std::string ansi;
-  wide = message;
-  ansi = AnsiyeCevir(message);
-  ULONG_PTR args[2] = {reinterpret_cast<ULONG_PTR>(wide.c_str()), reinterpret_cast<ULONG_PTR>(ansi.c_str())};
+namespace {
+// The message of the latest raise, in both encodings. The library is called on one thread (the
+// host's window thread), so one pair of buffers serves every raise; each raise reuses them.
+std::wstring &SonMesaj() {
+  static std::wstring text;
+  return text;
+}
+std::string &SonMesajAnsi() {
+  static std::string text;
+  return text;
+}
+bool g_mesajSaklanamadi = false;
+}  // namespace
+
+void HataMesajiniSakla() {
+  try {
+    g_mesajSaklanamadi = false;
+    SonMesaj() = YakalananMesaj();
+    SonMesajAnsi() = AnsiyeCevir(SonMesaj());
+  } catch (...) {  // no memory even for the message
+    g_mesajSaklanamadi = true;
+  }
+}
+
+void SaklananHatayiGonder() {
+  static const wchar_t kYedek[] = L"Out of memory";
+  static const char kYedekAnsi[] = "Out of memory";
+  ULONG_PTR args[2] = {reinterpret_cast<ULONG_PTR>(g_mesajSaklanamadi ? kYedek : SonMesaj().c_str()),
+                       reinterpret_cast<ULONG_PTR>(g_mesajSaklanamadi ? kYedekAnsi : SonMesajAnsi().c_str())};
   RaiseException(VELMORA_EXCEPTION_CODE, EXCEPTION_NONCONTINUABLE, 2, args);
   ExitProcess(3);  // not reached: a non-continuable exception never returns
 }

@@ -7,8 +7,12 @@ std::wstring AnsiMetin(const char *text);
 // Unicode text in the ANSI code page.
 std::string AnsiyeCevir(const std::wstring &text);
 
-// Raises the library's structured exception (VELMORA_EXCEPTION_CODE) carrying message to the host.
-[[noreturn]] void HostaHataGonder(const std::wstring &message);
+// Raises the library's structured exception (VELMORA_EXCEPTION_CODE) to the host, carrying the message
+// kept by HataMesajiniSakla. The host's handler never returns into the frames it skips, so nothing
+// on the way may own memory: the message lives in the library's own buffers until the next raise.
+[[noreturn]] void SaklananHatayiGonder();
+// Keeps the message of the exception being handled (inside a catch block) for SaklananHatayiGonder.
+void HataMesajiniSakla();
 
 // Runs body; a C++ exception that escapes it becomes the library's structured exception.
 template <class F>

@@ -1,14 +1,14 @@
 #pragma once
-#include <exception>
 
 template <class F>
 void HostaGecir(F &&body) {
-  std::wstring message;
+  // The exception is settled inside the catch block; the raise happens after it, when no frame of
+  // the library holds the exception object or a copy of its message.
   try {
     body();
     return;
   } catch (...) {
-    message = YakalananMesaj();
+    HataMesajiniSakla();
   }
-  HostaHataGonder(message);
+  SaklananHatayiGonder();
 }

@@ -45,12 +45,16 @@ VELMORA_API void __stdcall GridKonumlandir(int gridIndex, int top, int left, int
 VELMORA_API void __stdcall GridYokEt(HWND parent) {
   try {
     GridYokEtW(parent);
+    SonGridGittiyseGdiplusDurdur();
   } catch (...) {
   }
 }
 
 VELMORA_API void __stdcall TumGirileriYokEt(void) {
-  HostaGecir([] { TumGirileriYokEtW(); });
+  HostaGecir([] {
+    TumGirileriYokEtW();
+    SonGridGittiyseGdiplusDurdur();
+  });
 }
 
 VELMORA_API unsigned char __stdcall BekleyenBelgeyiAl(int *documentKind, int *documentNumber) {

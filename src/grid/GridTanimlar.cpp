@@ -11,6 +11,7 @@
 #include "grid/FareKancasi.h"
 #include "grid/GridAyarlari.h"
 #include "grid/GridOlaylari.h"
+#include "kit/Kit.h"
 
 using kit::TcxGrid;
 
@@ -180,6 +181,10 @@ void GridYokEtW(HWND parent) {
     }
   } catch (...) {
   }
+}
+
+void SonGridGittiyseGdiplusDurdur() {
+  if (!GridListesi || GridListesi->empty()) kit::StopGdiplus();
 }
 
 void TumGirileriYokEtW() {

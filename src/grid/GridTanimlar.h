@@ -30,6 +30,9 @@ void GridUstAltBilgiAyarlaW(int index, const std::wstring &header, const std::ws
 void GridYokEtW(HWND parent);
 void GridSil(int index);
 void TumGirileriYokEtW();
+// Stops GDI+ once no grid is left (it starts again with the next grid that paints an icon). The
+// exports call it after destroying grids; never the loader's notification, where GDI+ may not stop.
+void SonGridGittiyseGdiplusDurdur();
 
 // The grid at index, or null for an invalid index or a missing list.
 kit::TcxGrid *GridAl(int index);

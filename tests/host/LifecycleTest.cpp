@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "HostApi.h"
+#include "LoadingHost.h"
 
 namespace {
 
@@ -86,9 +87,9 @@ TEST_F(Host, CleanUpLogsOnceAndStartsAfresh) {
 }
 
 TEST_F(Host, HeaderAndFooterTextsTakeAnyIndex) {
-  api.GridUstAltBilgiAyarla(7, nullptr, nullptr);
-  api.GridUstAltBilgiAyarla(-3, "Ba\xfel\xfdk", "Alt\r\nSat\xfdr");
-  SUCCEED();
+  // Stored for a grid that may come later: no index is an error, none reaches the host.
+  EXPECT_FALSE(hostraise::Calistir([&] { api.GridUstAltBilgiAyarla(7, nullptr, nullptr); }).raised);
+  EXPECT_FALSE(hostraise::Calistir([&] { api.GridUstAltBilgiAyarla(-3, "Ba\xfel\xfdk", "Alt\r\nSat\xfdr"); }).raised);
 }
 
 TEST_F(Host, UnloadingWithGridsLogsTheCleanUp) {

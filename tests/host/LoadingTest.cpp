@@ -5,6 +5,8 @@
 #include "LoadingCases.h"
 #include "LoadingHost.h"
 
+#include <psapi.h>
+
 namespace {
 
 class Loading : public LoadingHost {
@@ -71,6 +73,26 @@ TEST_F(Loading, AnUnreadableFileReachesTheHostAndTheGridStaysUsable) {
   EXPECT_FALSE(r.raised);
   Ciz();
   EXPECT_EQ(KayitSayisi(), 2);  // the trailing blank line (a lone TAB) is dropped
+}
+
+// A host's handler does not return into the frames the exception passes, so whatever they own is
+// never freed: raising the same error again and again must not make the process grow.
+TEST_F(Loading, RaisingAnErrorLeaksNothing) {
+  const int g = Izgara();
+  const std::wstring file = sandbox::Path(std::wstring(180, L'k') + L".txt");
+  ASSERT_TRUE(sandbox::WriteFileBytes(file, "1\r\nx"));
+  HANDLE lock = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  const std::string name = std::string(file.begin(), file.end());
+  const auto raise = [&] { return hostraise::Calistir([&] { api.GridDosyadanVeriYukle(g, name.c_str()); }); };
+  for (int i = 0; i < 200; ++i) ASSERT_TRUE(raise().raised);  // the heap settles
+  PROCESS_MEMORY_COUNTERS before{}, after{};
+  GetProcessMemoryInfo(GetCurrentProcess(), &before, sizeof before);
+  for (int i = 0; i < 20000; ++i) ASSERT_TRUE(raise().raised);
+  GetProcessMemoryInfo(GetCurrentProcess(), &after, sizeof after);
+  CloseHandle(lock);
+  // A leak of the message alone would be 20000 x (its 400-odd bytes of UTF-16 plus the ANSI copy).
+  EXPECT_LT(static_cast<long long>(after.PagefileUsage) - static_cast<long long>(before.PagefileUsage), 2ll << 20);
 }
 
 TEST_F(Loading, GuardsAreSilent) {

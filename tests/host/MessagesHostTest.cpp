@@ -46,11 +46,7 @@ TEST(MessagesThroughTheDll, ReportsUseTheMessageFileOfTheConfiguredLanguage) {
   ASSERT_EQ(api.GridOlustur(host, "CariHr_Q", 0, 0, 300, 200), 0);
   EXPECT_EQ(api.GridSutunEkle(0, "Tutar", "bad name", 6), -1);
   auto reported = Section(log, L"BILGI");
-  if (reported.empty()) {
-    api.Unload();
-    DestroyWindow(host);
-    GTEST_SKIP() << "column set-up reports no error yet";
-  }
+  ASSERT_FALSE(reported.empty()) << "column set-up logged no report of the bad field name";
   // The reported text, recorded in key form (each CR LF as "-_-") as untranslated.
   wchar_t buf[4096];
   GetPrivateProfileStringW(L"Hatalar", L"TANIMSIZ : ", L"", buf, 4096, english.c_str());

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include <optional>
 #include <random>
@@ -107,5 +109,35 @@ TEST(DecimalRule, AgreesWithTheRuleAsWritten) {
     ASSERT_TRUE(a == b || (a != a && b != b)) << std::string(t.begin(), t.end()) << " " << a << " " << b;
     const std::string narrow(t.begin(), t.end());
     ASSERT_EQ(DecimalRule(std::string_view(narrow)), a) << narrow;
+  }
+}
+
+// Every build (native, the shipped i686 DLL, x86_64) must turn a text into the one correctly rounded
+// double, from wide and from 8-bit text alike. The compiler rounds each literal below exactly; the
+// texts are ones whose digits / 10^k rounds twice, and so one bit off, where doubles are computed with
+// 80-bit intermediates (the x87 unit), and ones that take the general conversion.
+TEST(DecimalRule, GivesTheCorrectlyRoundedDoubleInEveryBuild) {
+  struct Case { std::string_view text; double value; };
+  const Case cases[] = {
+      {"+188,7081.6356675", 188.70816356675}, {"319,6994228026239", 319.6994228026239},
+      {"7,21080736422627", 7.21080736422627}, {"6066,299583359802", 6066.299583359802},
+      {"730.421.797,5486359", 730421797.5486359}, {"17591871.63604456", 17591871.63604456},
+      {"-21.116.584,12166561", -21116584.12166561}, {"864,5216820939483", 864.5216820939483},
+      {"6,578223433030153", 6.578223433030153}, {"0,1", 0.1}, {"4445912,28", 4445912.28},
+      // beyond the one-division form: more than 2^53 in the digits, an exponent, a long fraction
+      {"12345678901234567890,125", 12345678901234567890.125}, {"1,5e-300", 1.5e-300},
+      {"9007199254740993", 9007199254740993.0}, {"0,1000000000000000055511151231257827", 0.1000000000000000055511151231257827},
+      {"2,2250738585072011e-308", 2.2250738585072011e-308}, {"1,7976931348623157e308", 1.7976931348623157e308},
+  };
+  for (const Case &c : cases) {
+    const std::wstring wide(c.text.begin(), c.text.end());
+    const double narrow = DecimalRule(c.text);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(narrow), std::bit_cast<std::uint64_t>(c.value)) << c.text;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(DecimalRule(wide)), std::bit_cast<std::uint64_t>(c.value)) << c.text;
+    if (c.text.find('.') == c.text.npos) {  // the general conversion with the Turkish separator
+      double v = 0;
+      ASSERT_TRUE(TryTextToFloat(wide, L',', v)) << c.text;
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(v), std::bit_cast<std::uint64_t>(c.value)) << c.text;
+    }
   }
 }

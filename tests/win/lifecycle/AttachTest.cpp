@@ -7,6 +7,8 @@
 #include "frame/Yukleme.h"
 #include "kit/Localizer.h"
 #include "grid/GridTanimlar.h"
+#include "kit/Kit.h"
+#include "velmora.h"
 #include "support/Sandbox.h"
 
 namespace {
@@ -49,6 +51,35 @@ TEST(Attach, TranslationLoadsOnlyAtAttachAndGoesWithTheCleanUp) {
   EXPECT_EQ(DilYerellestirici, nullptr);  // a new list, but no new translation
   DllEntryPoint(self, DLL_PROCESS_DETACH, nullptr);
   DestroyWindow(host);
+}
+
+// GDI+ may be neither started nor shut down inside the loader's notification: it starts with the
+// first icon drawn and stops when the host destroys the last grid; at detach it is left alone.
+TEST(Attach, GdiplusStopsWithTheLastGridNeverAtDetach) {
+  HINSTANCE self = GetModuleHandleW(nullptr);
+  DllEntryPoint(self, DLL_PROCESS_ATTACH, nullptr);
+  EXPECT_FALSE(kit::GdiplusRunning());
+  HWND a = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, nullptr, nullptr, self, nullptr);
+  HWND b = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, nullptr, nullptr, self, nullptr);
+  ASSERT_EQ(GridOlustur(a, "A", 0, 0, 50, 50), 0);
+  ASSERT_EQ(GridOlustur(b, "B", 0, 0, 50, 50), 1);
+  ASSERT_TRUE(kit::EnsureGdiplus());  // as the first icon a grid's menu draws
+  GridYokEt(a);
+  EXPECT_TRUE(kit::GdiplusRunning());  // B still lives
+  GridYokEt(b);
+  EXPECT_FALSE(kit::GdiplusRunning());
+  ASSERT_EQ(GridOlustur(a, "A", 0, 0, 50, 50), 0);
+  ASSERT_TRUE(kit::EnsureGdiplus());
+  TumGirileriYokEt();
+  EXPECT_FALSE(kit::GdiplusRunning());
+
+  ASSERT_EQ(GridOlustur(a, "A", 0, 0, 50, 50), 0);
+  ASSERT_TRUE(kit::EnsureGdiplus());
+  DllEntryPoint(self, DLL_PROCESS_DETACH, nullptr);  // FreeLibrary with a grid alive
+  EXPECT_TRUE(kit::GdiplusRunning());
+  kit::StopGdiplus();
+  DestroyWindow(a);
+  DestroyWindow(b);
 }
 
 }  // namespace
