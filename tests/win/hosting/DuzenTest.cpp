@@ -123,7 +123,7 @@ TEST_F(DuzenTest, SavingIntoAFileWithoutMarkKeepsItsTextAndEveryLineItDoesNotCha
       "; G\xC3\xBCn, Ay ya da Y\xC4\xB1l\r\n"
       "\r\n"
       "[Sat\xC4\xB1\xC5\x9F_Ayarlar]\r\n"
-      "SatirRenkKurallari = [{\"Sutun\":\"DURUM\",\"Operator\":\"i\xC3\xA7erir\",\"Deger\":\"Onayland\xC4\xB1\","
+      "SatirRenkKurallari = [{\"Sutun\":\"DURUM\",\"Operator\":\"i\xC3\xA7" "erir\",\"Deger\":\"Onayland\xC4\xB1\","
       "\"Arkaplan\":\"clRed\",\"YaziRengi\":\"clWhite\"}]\r\n"
       "\r\n"
       "[Sat\xC4\xB1\xC5\x9F_Captions]\r\n"
@@ -139,7 +139,8 @@ TEST_F(DuzenTest, SavingIntoAFileWithoutMarkKeepsItsTextAndEveryLineItDoesNotCha
   const std::string file = AyarDosyasiIcerigi();
   const std::string kept = own.substr(0, own.size() - 2) + "Col_B=B ba\xC5\x9Fl\xC4\xB1\xC4\x9F\xC4\xB1\r\n\r\n";
   EXPECT_EQ(file.substr(0, kept.size()), kept);
-  EXPECT_EQ(file.substr(kept.size(), 20), "[Main]\r\nVersion=2\r\n");  // the layout's sections follow
+  const std::string main = "[Main]\r\nVersion=2\r\n";  // the layout's sections follow
+  EXPECT_EQ(file.substr(kept.size(), main.size()), main);
 
   GridAyarlariniYukle(grid);  // the settings reader reads the file as before
   ASSERT_NE(GridAyarlariniBul(grid), nullptr);
