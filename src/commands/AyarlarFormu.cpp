@@ -1,5 +1,8 @@
 #include "commands/AyarlarFormu.h"
 
+#include <vector>
+
+#include "core/text/CommaList.h"
 #include "grid/Duzen.h"
 #include "grid/GridAyarlari.h"
 #include "grid/GridSutunlari.h"
@@ -100,12 +103,9 @@ void TForm4::ListeyiBosalt(kit::TListBox *list, bool showEach) {
 }
 
 std::wstring ListeyiBirlestir(kit::TListBox *list) {
-  std::wstring text;
-  for (int i = 0; list && i < list->Count(); ++i) {
-    if (i > 0) text += L',';
-    text += list->Items(i);
-  }
-  return text;
+  std::vector<std::wstring> entries;
+  for (int i = 0; list && i < list->Count(); ++i) entries.push_back(list->Items(i));
+  return core::text::JoinCommaList(entries);
 }
 
 std::wstring ToplamFormatiAl(const std::wstring &gridAdi) {

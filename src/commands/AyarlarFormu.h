@@ -55,7 +55,9 @@ class TForm4 : public kit::TForm {
   void ListeyiBosalt(kit::TListBox *list, bool showEach);
 };
 
-// The entries of the list, in order, joined by "," ("" for an empty list).
+// The entries of the list, in order, joined by "," ("" for an empty list) as a comma list of the
+// settings file: an entry holding a comma or beginning with a double quote is quoted, so the list reads
+// back as it was (core/text/CommaList.h); other entries are written as they are.
 std::wstring ListeyiBirlestir(kit::TListBox *list);
 // The display format of sums for a grid: ",0", then "." and the grid's decimal places in zeros when
 // they are above 0 (2 for a grid without settings entry).

@@ -37,7 +37,7 @@ std::wstring Basamakli(int sayi, size_t basamak) {
   return t.size() < basamak ? std::wstring(basamak - t.size(), L'0') + t : t;
 }
 
-// A date-time in a date format of the run-time library: "dd" the day in two digits, "mmmm" the
+// A date-time in a date format of the library: "dd" the day in two digits, "mmmm" the
 // month's name in the user's language, "yyyy" the year in four digits; other characters as they are.
 // Works for every year of the calendar, also those the system's date formatting refuses.
 std::wstring TarihMetni(double tarih, const std::wstring &format) {

@@ -16,7 +16,7 @@ class Exception : public std::exception {
   std::wstring message_;
 };
 
-// A text that is no valid number or date (the run-time library's conversion error).
+// A text that is no valid number or date (the error of the library's conversions).
 class EConvertError : public Exception {
  public:
   using Exception::Exception;

@@ -1,5 +1,5 @@
 // A cell value: empty, 32-bit integer, double, date-time or text.
-// Date-times are days since 1899-12-30 with the time of day as the fraction (the OLE/Delphi form,
+// Date-times are days since 1899-12-30 with the time of day as the fraction (the OLE Automation form,
 // which is also the Excel serial date from March 1900 on).
 #pragma once
 #include <cstdint>

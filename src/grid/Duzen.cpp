@@ -29,13 +29,11 @@ void GridDuzeniniKaydet(int gridIndex, const std::wstring &path, const std::wstr
   const std::wstring viewName = GorunumAdi(section);
   view->StoreToIniFile(path, viewName);
   try {
-    core::IniDocument ini = kit::LoadIniFile(path);
     std::vector<core::layout::ColumnCaption> captions;
     for (int i = 0; i < view->ColumnCount(); ++i)
       if (const kit::TcxGridColumn *column = view->Columns(i))
         captions.push_back({column->Name(), column->Caption()});
-    core::layout::WriteCaptions(ini, viewName, captions);
-    kit::SaveIniFile(path, ini);
+    kit::UpdateIniFile(path, [&](core::IniDocument &ini) { core::layout::WriteCaptions(ini, viewName, captions); });
   } catch (...) {
     // The caption step drops its errors: the layout stays stored.
   }

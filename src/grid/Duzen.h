@@ -11,8 +11,10 @@ std::wstring AyarDosyasiYolu();
 inline constexpr const wchar_t *kVarsayilanGorunum = L"DefaultGridSettings";
 
 // Saves the layout of the grid at gridIndex (the grid control's own layout sections under the view name
-// section) and its column captions (section + "_Captions") into the INI file at path. Does nothing for an
-// invalid index. An error of the layout store passes on; errors of the caption step are dropped.
+// section) and its column captions (section + "_Captions") into the INI file at path. Only the entries
+// whose value changes are written; every other line of the file stays byte for byte as it was. Does
+// nothing for an invalid index. An error of the layout store passes on; errors of the caption step are
+// dropped.
 void GridDuzeniniKaydet(int gridIndex, const std::wstring &path, const std::wstring &section);
 // Restores both from the file, when it exists: the layout first, then every stored, non-empty caption.
 // Error handling as in GridDuzeniniKaydet.

@@ -1,5 +1,6 @@
-// A cell value as text the way the run-time library turns a variant into text: numbers and dates in
-// the user's locale (the data controller's), not in the column's display format.
+// A cell value as plain text, as the colour rules, the double-click documents and the chart builder
+// read it: numbers and dates in the user's locale (the data controller's), not in the column's
+// display format.
 #pragma once
 #include <string>
 

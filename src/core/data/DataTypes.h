@@ -28,13 +28,13 @@ namespace core {
 //   separator; a date-time becomes DataLocale::FormatDateTime's text.
 enum class ItemType : std::uint8_t { Text, Integer, Float, DateTime };
 
-// Sort order of an item. Values as the component pack numbers them.
+// Sort order of an item. The values are those of the stored layouts (core/layout), in this order.
 enum TcxDataSortOrder { soNone, soAscending, soDescending };
 
 // Which part of a date-time value groups it. dtgDefault groups by the whole value (date and time).
 enum TcxDataDateTimeGrouping { dtgDefault, dtgByDate, dtgByMonth, dtgByYear };
 
-// Summary kinds, numbered as the component pack numbers them.
+// Summary kinds of the footer and group summary items.
 enum TcxSummaryKind { skNone = 0, skSum = 1, skMin = 2, skMax = 3, skCount = 4, skAverage = 5 };
 
 // Where a group summary is shown: in the group row (spGroup) or in the group footer (spFooter).

@@ -1,4 +1,4 @@
-// Number display formats in the platform's syntax, as summaries and decimal columns use them:
+// Number display formats, in the syntax that summaries and decimal columns use:
 //   "0"  a digit always shown      "#"  a digit shown when significant
 //   "."  the decimal separator      ","  thousands separators in the integer part
 //   "E+0", "E-0" (and "e"): scientific notation

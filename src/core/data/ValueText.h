@@ -14,7 +14,7 @@ namespace core {
 // calendar day of the serial's whole-day part (30 December 1899 for a NaN or an infinity).
 double EncodeDate(int year, int month, int day);
 void DecodeDate(double serial, int &year, int &month, int &day);
-// The day of a serial: its whole-day part (as the platform's date-of truncation).
+// The day of a serial: its whole-day part, cut toward zero.
 double DateOf(double serial);
 // The part of a date-time that groups it: the day, the first of the month, 1 January, or the
 // whole value for dtgDefault.

@@ -1,6 +1,6 @@
 // Colours of the settings file: 32-bit values with red in the low byte, then green, then blue.
 // A colour text is a colour identifier ("clWhite", matched without regard to the case of its ASCII
-// letters) or an integer in the run-time library's integer conversion (decimal with an optional sign,
+// letters) or an integer as the library's integer conversion reads it (decimal with an optional sign,
 // or hexadecimal after "$", "x" or "0x"; blanks before the number, nothing after it). A number gives
 // its 32 bits unchanged. The text is not trimmed: " clWhite" is no colour.
 #pragma once

@@ -1,5 +1,7 @@
 #include "core/settings/SettingsReader.h"
 
+#include <algorithm>
+
 #include "core/Exception.h"
 #include "core/settings/RuleJson.h"
 #include "core/text/CaseMap.h"
@@ -23,7 +25,7 @@ std::set<std::wstring> ReadList(const IniDocument &doc, const std::wstring &sect
 std::int32_t ReadOndalikBasamak(const IniDocument &doc) {
   std::wstring s = doc.Read(kGenelAyarlar, L"OndalikBasamak", L"");
   if (s.size() > 2 && s[0] == L'0' && (s[1] == L'x' || s[1] == L'X')) s.replace(0, 2, L"$");
-  return text::StrToIntDef(s, 2);
+  return std::min(text::StrToIntDef(s, 2), kMaxDecimalPlaces);
 }
 
 }  // namespace

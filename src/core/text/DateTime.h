@@ -1,6 +1,6 @@
 // Date-times as the library stores them: days since 30 December 1899, with the time of day as the
 // fraction. For days before that date the value is negative and the time of day is subtracted, so
-// 29 December 1899 06:00 is -1.25 (the run-time library's convention).
+// 29 December 1899 06:00 is -1.25 (the convention of OLE Automation dates).
 #pragma once
 #include <cstdint>
 #include <string_view>

@@ -1,4 +1,4 @@
-// The run-time library's number conversions, as the library uses them.
+// The library's number conversions: integers and decimal numbers from text.
 #pragma once
 #include <cstdint>
 #include <type_traits>

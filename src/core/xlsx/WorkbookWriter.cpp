@@ -125,6 +125,15 @@ void AppendNumber(std::string &out, double v) {
   out.append(buffer, result.ptr);
 }
 
+// A number cell's value rounded to 15 significant digits, as a spreadsheet keeps a number and as the
+// grid shows it: a sum of 4445912.280000003 is written "4445912.28", so the figure copied from the
+// workbook is the grid's. (Dates keep every digit: their fraction is the time of day.)
+void AppendCellNumber(std::string &out, double v) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15);
+  out.append(buffer, result.ptr);
+}
+
 void AppendInt(std::string &out, long long v) {
   char buffer[24];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
@@ -235,7 +244,8 @@ void WriteWorksheet(ZipWriter &zip, const Sheet &sheet) {
         case CellKind::Date:
           if (std::isfinite(c.Number)) {
             out += "><v>";
-            AppendNumber(out, c.Number);
+            if (c.Kind == CellKind::Number) AppendCellNumber(out, c.Number);
+            else AppendNumber(out, c.Number);
             out += "</v></c>";
           } else {
             out += "/>";

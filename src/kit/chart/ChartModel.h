@@ -21,7 +21,7 @@ namespace kit {
 class TdxChartControl;
 class TdxChartCustomDiagram;
 
-// The view class of a series, named as the component pack names its view classes. The first two
+// The view class of a series, under the class names the chart form's layout uses. The first two
 // belong to XY diagrams, the other two to simple diagrams.
 enum TdxChartSeriesViewClass {
   TdxChartXYSeriesBarView,

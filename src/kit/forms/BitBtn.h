@@ -18,8 +18,8 @@ class TBitBtn : public TControl {
   int ModalResult = 0;  // non-zero: a click also ends the form's modal loop with this result
   TNotifyHandler OnClick;
 
-  // What a click does: the modal result goes to the form, then OnClick runs (errors shown as the
-  // form framework shows them).
+  // What a click does: the modal result goes to the form, then OnClick runs (an error it raises is
+  // shown in a message box, ShowEventError).
   void Click();
 
   void SetProperty(const std::wstring &name, const LayoutValue &value, LayoutContext &context) override;

@@ -111,8 +111,8 @@ class TControl : public TComponent {
   static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self);
 };
 
-// Shows the message of the error being handled (call inside a catch block) the way the form
-// framework shows errors of event handlers: in a message box through kit::Dialogs().
+// Shows the message of the error being handled (call inside a catch block) as the kit shows every
+// error of an event handler: in a message box through kit::Dialogs().
 void ShowEventError() noexcept;
 
 }  // namespace kit

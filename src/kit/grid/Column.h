@@ -23,7 +23,7 @@ using core::dtgByDate;
 using core::dtgByMonth;
 using core::dtgByYear;
 
-// The value type of a column's data, named as the component pack names its value-type classes.
+// The value type of a column's data, under the class names the library's column set-up uses.
 enum TcxValueTypeClass { TcxStringValueType, TcxIntegerValueType, TcxFloatValueType, TcxDateTimeValueType };
 
 class TcxGridColumnDataBinding {

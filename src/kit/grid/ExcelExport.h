@@ -1,5 +1,4 @@
-// The export of a grid's active view to an .xlsx workbook, in the form of the component pack's
-// spreadsheet export: a bold header row of the visible columns' captions in display order; then the
+// The export of a grid's active view to an .xlsx workbook: a bold header row of the visible columns' captions in display order; then the
 // rows as the view shows them, group rows (the group's column caption, " : ", the value, and the
 // group summaries under their columns, all bold) heading outline groups whose records follow, and
 // group footer rows (bold) where the view shows them; and a bold footer row with the footer summaries

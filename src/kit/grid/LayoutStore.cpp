@@ -123,13 +123,12 @@ void Apply(TcxGridTableView &view, const cl::ViewLayout &v) {
 }  // namespace
 
 void TcxGridTableView::StoreToIniFile(const std::wstring &fileName, const std::wstring &viewName) {
-  core::IniDocument doc = LoadIniFile(fileName, IniEncoding::BomOrAnsi);
-  cl::WriteViewLayout(doc, cl::LayoutViewName(viewName), Describe(*this));
-  SaveIniFile(fileName, doc);
+  const cl::ViewLayout layout = Describe(*this);
+  UpdateIniFile(fileName, [&](core::IniDocument &doc) { cl::WriteViewLayout(doc, cl::LayoutViewName(viewName), layout); });
 }
 
 void TcxGridTableView::RestoreFromIniFile(const std::wstring &fileName, const std::wstring &viewName) {
-  core::IniDocument doc = LoadIniFile(fileName, IniEncoding::BomOrAnsi);
+  core::IniDocument doc = LoadIniFile(fileName, IniEncoding::BomOrUtf8);
   cl::ViewLayout current = Describe(*this);
   std::vector<std::wstring> names;
   for (const cl::ColumnLayout &c : current.Columns) names.push_back(c.Name);

@@ -163,8 +163,9 @@ class TcxGridTableView {
   int FontSize = 8;
 
   // --- layout store --------------------------------------------------------------------------------
-  // Writes the view's layout to an INI file under the given view name (the file's other sections
-  // stay) and reads it back; restoring changes only the columns that exist.
+  // Writes the view's layout to an INI file under the given view name and reads it back; restoring
+  // changes only the columns that exist. Writing rewrites only the layout's own entries: every other
+  // line of the file stays byte for byte (kit::UpdateIniFile). A file without byte-order mark is UTF-8.
   void StoreToIniFile(const std::wstring &fileName, const std::wstring &viewName);
   void RestoreFromIniFile(const std::wstring &fileName, const std::wstring &viewName);
 

@@ -37,8 +37,10 @@ TEST(SettingsReader, GeneralValuesComeOnlyFromGenelAyarlar) {
 
 TEST(SettingsReader, OndalikBasamakForms) {
   struct Case { const wchar_t *value; int expected; };
-  const Case cases[] = {{L"abc", 2}, {L"0x3", 3}, {L"0X10", 16}, {L"$A", 10}, {L"-1", -1}, {L"0", 0},
-                        {L"", 2}, {L"3 ", 3}, {L"3.0", 2}, {L"0x", 2}, {L"99999999999", 2}};
+  const Case cases[] = {{L"abc", 2}, {L"0x3", 3}, {L"0X0C", 12}, {L"0X10", 15}, {L"$A", 10}, {L"-1", -1}, {L"0", 0},
+                        {L"", 2}, {L"3 ", 3}, {L"3.0", 2}, {L"0x", 2}, {L"99999999999", 2},
+                        // more places than a double shows read as the most it shows
+                        {L"15", 15}, {L"16", 15}, {L"1000000", 15}, {L"2147483647", 15}, {L"0x7FFFFFFF", 15}};
   for (const Case &c : cases)
     EXPECT_EQ(Read(std::wstring(L"[GenelAyarlar]\r\nOndalikBasamak=") + c.value).OndalikBasamak, c.expected) << c.value;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/Exception.h"
 #include "core/xlsx/Xml.h"
@@ -112,6 +113,32 @@ TEST(Workbook, NonFiniteNumbersAreWrittenAsEmptyCells) {
   EXPECT_TRUE(read.FindCell(0, 0)->IsBlank());
   ASSERT_NE(read.FindCell(0, 1), nullptr);
   EXPECT_EQ(read.FindCell(0, 1)->Kind, CellKind::Empty);
+}
+
+TEST(Workbook, NumberCellsHoldFifteenSignificantDigitsAndDatesEveryDigit) {
+  struct Case {
+    double value;
+    const char *written;
+  } cases[] = {{0.1 + 0.2, "0.3"}, {4445912.280000003, "4445912.28"}, {-1234.5, "-1234.5"}, {42, "42"},
+               {123456789012345.6, "123456789012346"}, {123456789012345678.0, "1.23456789012346e+17"},
+               {1e-7 / 3, "3.33333333333333e-08"}};
+  Sheet s;
+  int row = 0;
+  for (const Case &c : cases) s.SetNumber(row++, 0, c.value, L"#,##0.00");
+  const double dateTime = 45292.0 + 1.0 / 3 + 1e-9;  // 8:00 and a tenth of a millisecond
+  s.SetDate(row, 0, dateTime, L"dd.mm.yyyy hh:mm:ss");
+  const std::string bytes = WriteWorkbook(s);
+  const std::string xml = ZipReader(bytes).Read("xl/worksheets/sheet1.xml");
+  const Sheet read = ReadWorkbook(bytes);
+  row = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.written);
+    EXPECT_NE(xml.find("<v>" + std::string(c.written) + "</v>"), std::string::npos);
+    ASSERT_NE(read.FindCell(row, 0), nullptr);
+    EXPECT_EQ(read.FindCell(row++, 0)->Number, std::stod(c.written));
+  }
+  ASSERT_NE(read.FindCell(row, 0), nullptr);
+  EXPECT_EQ(read.FindCell(row, 0)->Number, dateTime);
 }
 
 TEST(Workbook, WhatIsNoWorkbookIsRejected) {

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "commands/AyarlarFormu.h"
+#include "core/text/CommaList.h"
 #include "grid/Duzen.h"
 #include "grid/GridAyarlari.h"
 #include "grid/GridOlaylari.h"
@@ -143,6 +145,22 @@ TEST_F(SettingsFormTest, ButtonsChangeTheGridAndKaydetStoresTheLists) {
   EXPECT_EQ(SummariesOf(1), (Names{L"sum ,0.000", L"sum ,0.000"}));
 }
 
+TEST_F(SettingsFormTest, KaydetKeepsNamesWithACommaOrALeadingQuote) {
+  eventstest::WriteSettingsFile({"[Satis_Ayarlar]", "ToplanacakSutunlar=\"A,B\",C", "SayilacakSutunlar=\"\"\"Q\""});
+  CreateSalesGrid();
+  OpenSettings([&](TForm4 &form) {
+    EXPECT_EQ(Entries(form.ListBox2), (Names{L"A,B", L"C"}));
+    EXPECT_EQ(Entries(form.ListBox3), (Names{L"\"Q"}));
+    Press(form.BitBtn1);
+  });
+  EXPECT_EQ(Stored(L"ToplanacakSutunlar"), L"\"A,B\",C");
+  EXPECT_EQ(Stored(L"SayilacakSutunlar"), L"\"\"\"Q\"");
+  GridAyarlariniYukle(L"Satis");  // a grid created later under this name
+  ASSERT_NE(GridAyarlariniBul(L"Satis"), nullptr);
+  EXPECT_EQ(GridAyarlariniBul(L"Satis")->ToplanacakSutunlar, (std::set<std::wstring>{L"A,B", L"C"}));
+  EXPECT_EQ(GridAyarlariniBul(L"Satis")->SayilacakSutunlar, (std::set<std::wstring>{L"\"Q"}));
+}
+
 TEST_F(SettingsFormTest, SilEmptiesAListAndOnlyTheCountedOneShowsEachName) {
   eventstest::WriteSettingsFile({"[Satis_Ayarlar]", "ToplanacakSutunlar=A,C", "SayilacakSutunlar=B,Idx_3,X"});
   CreateSalesGrid();
@@ -236,17 +254,21 @@ TEST(SettingsFormHelpers, ToplamFormatiAlFollowsTheGridsDecimalPlaces) {
   GridAyarHaritasi.clear();
 }
 
-TEST(SettingsFormHelpers, ListeyiBirlestirJoinsWithPlainCommas) {
+TEST(SettingsFormHelpers, ListeyiBirlestirJoinsWithPlainCommasAndQuotesOnlyWhereNeeded) {
   TTestForm form;
   kit::TListBox list(&form);
   struct Case {
     Names entries;
     const wchar_t *text;
   };
-  for (const Case &c : {Case{{}, L""}, Case{{L"A"}, L"A"}, Case{{L"A", L"", L"B c"}, L"A,,B c"}}) {
+  for (const Case &c : {Case{{}, L""}, Case{{L"A"}, L"A"}, Case{{L"A", L"", L"B c"}, L"A,,B c"},
+                        Case{{L"A,B", L"\"Q", L"C\"D"}, L"\"A,B\",\"\"\"Q\",C\"D"}}) {
     list.Clear();
     for (const std::wstring &e : c.entries) list.Add(e);
     EXPECT_EQ(ListeyiBirlestir(&list), c.text);
+    // What "Kaydet" writes reads back as the same names (the settings reader and the form's lists
+    // split it as a comma list).
+    if (!c.entries.empty()) EXPECT_EQ(core::text::SplitCommaList(ListeyiBirlestir(&list)), c.entries) << c.text;
   }
 }
 

@@ -114,4 +114,44 @@ TEST_F(DuzenTest, TheLayoutSavedComesBackWithTheNextLoadOfAGridOfThatName) {
   EXPECT_FALSE(Column(h, 2).Visible());
 }
 
+TEST_F(DuzenTest, SavingIntoAFileWithoutMarkKeepsItsTextAndEveryLineItDoesNotChange) {
+  // The settings file as a text editor saves it: UTF-8 without byte-order mark, a comment, the user's
+  // own blanks; the grid's name has Turkish letters.
+  const std::string own =
+      "[GenelAyarlar]\r\n"
+      "TarihGruplamaTuru=G\xC3\xBCn\r\n"
+      "; G\xC3\xBCn, Ay ya da Y\xC4\xB1l\r\n"
+      "\r\n"
+      "[Sat\xC4\xB1\xC5\x9F_Ayarlar]\r\n"
+      "SatirRenkKurallari = [{\"Sutun\":\"DURUM\",\"Operator\":\"i\xC3\xA7" "erir\",\"Deger\":\"Onayland\xC4\xB1\","
+      "\"Arkaplan\":\"clRed\",\"YaziRengi\":\"clWhite\"}]\r\n"
+      "\r\n"
+      "[Sat\xC4\xB1\xC5\x9F_Captions]\r\n"
+      "Col_A=A\xC3\xA7\xC4\xB1klama\r\n"
+      "\r\n";
+  ASSERT_TRUE(sandbox::WriteFileBytes(AyarDosyasiYolu(), own));
+  const std::wstring grid = L"Sat\u0131\u015f";
+  const int g = Izgara(grid, {L"A", L"B"});
+  Column(g, 0).SetCaption(L"A\u00e7\u0131klama");  // as stored: its line stays
+  Column(g, 1).SetWidth(187);
+  GridDuzeniniKaydet(g, AyarDosyasiYolu(), grid);
+
+  const std::string file = AyarDosyasiIcerigi();
+  const std::string kept = own.substr(0, own.size() - 2) + "Col_B=B ba\xC5\x9Fl\xC4\xB1\xC4\x9F\xC4\xB1\r\n\r\n";
+  EXPECT_EQ(file.substr(0, kept.size()), kept);
+  const std::string main = "[Main]\r\nVersion=2\r\n";  // the layout's sections follow
+  EXPECT_EQ(file.substr(kept.size(), main.size()), main);
+
+  GridAyarlariniYukle(grid);  // the settings reader reads the file as before
+  ASSERT_NE(GridAyarlariniBul(grid), nullptr);
+  EXPECT_EQ(GridAyarlariniBul(grid)->TarihGruplamaTuru, L"G\u00fcn");
+  ASSERT_EQ(GridAyarlariniBul(grid)->SatirRenkKurallari.size(), 1u);
+  EXPECT_EQ(GridAyarlariniBul(grid)->SatirRenkKurallari[0].Operator, L"i\u00e7erir");
+
+  const int h = Izgara(grid, {L"A", L"B"});  // the next load restores layout and captions
+  GridHafizadanVeriYukleW(h, "1\t1\r\na\tb");
+  EXPECT_EQ(Column(h, 1).Width(), 187);
+  EXPECT_EQ(Column(h, 0).Caption(), L"A\u00e7\u0131klama");
+}
+
 }  // namespace

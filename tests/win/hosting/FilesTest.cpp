@@ -71,14 +71,14 @@ TEST(IniFile, DecodesByEncodingAndAMissingFileIsEmpty) {
   EXPECT_TRUE(kit::LoadIniFile(path).Sections().empty());
   EXPECT_FALSE(kit::FileExists(path));
 
-  // "Gün" in the ANSI code page 1254 (0xFC = ü) and in UTF-8.
-  ASSERT_TRUE(sandbox::WriteFileBytes(path, "[A]\r\nK=G\xFCn\r\n"));
-  EXPECT_EQ(kit::LoadIniFile(path, kit::IniEncoding::BomOrAnsi).Read(L"A", L"K", L""), L"G\u00fcn");
-  ASSERT_TRUE(sandbox::WriteFileBytes(path, "\xEF\xBB\xBF[A]\r\nK=G\xC3\xBCn\r\n"));
-  EXPECT_EQ(kit::LoadIniFile(path, kit::IniEncoding::BomOrAnsi).Read(L"A", L"K", L""), L"G\u00fcn");
-  EXPECT_EQ(kit::LoadIniFile(path, kit::IniEncoding::Utf8).Read(L"A", L"K", L""), L"G\u00fcn");
+  // "Gün" in UTF-8, without and with the byte-order mark: both encodings read it alike.
+  for (const char *bytes : {"[A]\r\nK=G\xC3\xBCn\r\n", "\xEF\xBB\xBF[A]\r\nK=G\xC3\xBCn\r\n"}) {
+    ASSERT_TRUE(sandbox::WriteFileBytes(path, bytes));
+    EXPECT_EQ(kit::LoadIniFile(path, kit::IniEncoding::BomOrUtf8).Read(L"A", L"K", L""), L"G\u00fcn") << bytes;
+    EXPECT_EQ(kit::LoadIniFile(path, kit::IniEncoding::Utf8).Read(L"A", L"K", L""), L"G\u00fcn") << bytes;
+  }
   ASSERT_TRUE(sandbox::WriteFileBytes(path, std::string("\xFF\xFE[\0A\0]\0\r\0\n\0K\0=\0\xFC\0", 18)));
-  EXPECT_EQ(kit::LoadIniFile(path, kit::IniEncoding::BomOrAnsi).Read(L"A", L"K", L""), L"\u00fc");
+  EXPECT_EQ(kit::LoadIniFile(path, kit::IniEncoding::BomOrUtf8).Read(L"A", L"K", L""), L"\u00fc");
 
   core::IniDocument doc;
   doc.Write(L"S", L"Anahtar", L"de\u011fer");

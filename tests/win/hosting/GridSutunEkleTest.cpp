@@ -109,6 +109,7 @@ TEST_F(HostingTest, DecimalPlacesAndDateGroupingFromTheGeneralSection) {
       {"OndalikBasamak=0\r\nTarihGruplamaTuru=Y\xC4\xB1l", L",0", core::dtgByYear},
       {"OndalikBasamak=-1\r\nTarihGruplamaTuru=ay", L",0", core::dtgDefault},
       {"OndalikBasamak=abc\r\nTarihGruplamaTuru=", L",0.00", core::dtgDefault},
+      {"OndalikBasamak=1000000", L",0.000000000000000", core::dtgByDate},  // the most places a double shows
       {"", L",0.00", core::dtgByDate},
   };
   for (auto &c : cases) {

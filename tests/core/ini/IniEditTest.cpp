@@ -1,0 +1,93 @@
+#include "core/ini/IniEdit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace core;
+
+namespace {
+
+// The edited bytes, checked to read back as the changed document.
+std::string Edit(const std::string &bytes, const std::function<void(IniDocument &)> &change) {
+  const std::string edited = EditIniBytes(bytes, change);
+  IniDocument expected = IniDocument::FromUtf8(bytes);
+  change(expected);
+  const IniDocument read = IniDocument::FromUtf8(edited);
+  EXPECT_EQ(read.Sections(), expected.Sections());
+  for (const std::wstring &section : expected.Sections()) EXPECT_EQ(read.Values(section), expected.Values(section));
+  return edited;
+}
+
+}  // namespace
+
+TEST(IniEdit, OnlyTheLinesOfValuesSetAnewChange) {
+  // No byte-order mark, LF line ends, a comment, blanks around "=", a byte that is no UTF-8, an empty
+  // section and a repeated one (whose lines the readers ignore).
+  const std::string file =
+      "; top comment\n"
+      "[GenelAyarlar]\n"
+      "TarihGruplamaTuru = G\xC3\xBCn\n"
+      "OndalikBasamak=2\n"
+      "\n"
+      "[Tek]\n"
+      "K=\xFC eski\n"
+      "[Bos]\n"
+      "\n"
+      "[genelayarlar]\n"
+      "OndalikBasamak=9";
+  const std::string edited = Edit(file, [](IniDocument &doc) {
+    doc.Write(L"GenelAyarlar", L"TarihGruplamaTuru", L"G\u00fcn");  // the value it has: the line stays
+    doc.Write(L"GENELAYARLAR", L"ondalikbasamak", L"3");
+    doc.Write(L"GenelAyarlar", L"Yeni", L"1");
+    doc.Write(L"Bos", L"A", L"\u0130");
+    doc.Write(L"Yeni B\u00f6l\u00fcm", L"A", L"x");
+    doc.Write(L"Yeni B\u00f6l\u00fcm", L"B", L"y");
+  });
+  EXPECT_EQ(edited,
+            "; top comment\n"
+            "[GenelAyarlar]\n"
+            "TarihGruplamaTuru = G\xC3\xBCn\n"
+            "OndalikBasamak=3\n"
+            "Yeni=1\n"
+            "\n"
+            "[Tek]\n"
+            "K=\xFC eski\n"
+            "[Bos]\n"
+            "A=\xC4\xB0\n"
+            "\n"
+            "[genelayarlar]\n"
+            "OndalikBasamak=9\n"
+            "\n"
+            "[Yeni B\xC3\xB6l\xC3\xBCm]\n"
+            "A=x\n"
+            "B=y\n"
+            "\n");
+}
+
+TEST(IniEdit, MarkLastLineBareNamesAndEscapedValues) {
+  const std::string edited = Edit("\xEF\xBB\xBF[S]\r\nBare\r\nK=1", [](IniDocument &doc) {
+    doc.Write(L"S", L"bare", L"a\r\nb");
+    doc.Write(L"S", L"New", L"2");
+  });
+  EXPECT_EQ(edited, "\xEF\xBB\xBF[S]\r\nBare=@\"a\\r\\nb\"\r\nK=1\r\nNew=2\r\n");
+}
+
+TEST(IniEdit, NothingNewKeepsTheBytesAnEmptyFileIsWrittenAsTheDocumentAndRemovingRewritesIt) {
+  const std::string file = "[A]\r\n  x = 1  \r\n;c\r\n[A]\r\ny=2\r\n";
+  EXPECT_EQ(Edit(file, [](IniDocument &doc) { doc.Write(L"a", L"X", L"1"); }), file);
+
+  IniDocument fresh;
+  fresh.Write(L"S", L"k", L"v");
+  EXPECT_EQ(Edit("", [](IniDocument &doc) { doc.Write(L"S", L"k", L"v"); }), fresh.ToUtf8());
+  EXPECT_EQ(fresh.ToUtf8(), "\xEF\xBB\xBF[S]\r\nk=v\r\n\r\n");
+
+  IniDocument removed = IniDocument::FromUtf8(file);
+  removed.EraseKey(L"A", L"x");
+  removed.Write(L"B", L"z", L"3");
+  EXPECT_EQ(Edit(file, [](IniDocument &doc) {
+              doc.EraseKey(L"A", L"x");
+              doc.Write(L"B", L"z", L"3");
+            }),
+            removed.ToUtf8());
+}
