@@ -6,10 +6,13 @@
  * empty text). Handles, indexes and numbers are 32-bit. Call everything from the thread that owns
  * the parent windows (the host's user-interface thread).
  *
- * Errors: no C++ exception ever leaves the library. Where the library lets an error reach the host
- * (GridUstAltBilgiAyarla, GridDosyadanVeriYukle, GridHafizadanVeriYukle), it raises a Windows
- * structured exception with the code VELMORA_EXCEPTION_CODE; ExceptionInformation[0] points to the
- * NUL-terminated UTF-16 message and ExceptionInformation[1] to the same message in the ANSI code
+ * Errors: no C++ exception ever leaves the library. Six functions let an error reach the host:
+ * GridUstAltBilgiAyarla, GridDosyadanVeriYukle and GridHafizadanVeriYukle every error they do not
+ * settle, and GridSutunEkle, GridKonumlandir and TumGirileriYokEt only an error outside the
+ * library's own kind (running out of memory, say); the other functions never do. Such an error is
+ * raised as a Windows structured exception with the code VELMORA_EXCEPTION_CODE;
+ * ExceptionInformation[0] points to the NUL-terminated UTF-16 message and ExceptionInformation[1]
+ * to the same message in the ANSI code
  * page. The pointers are valid while the exception is being handled. A host written in Delphi sees
  * it as an EExternalException; a C host can catch it with __try/__except or a vectored handler.
  */
@@ -33,7 +36,8 @@ extern "C" {
 
 /* Creates a grid in the window `parent` at the given bounds (top before left). Returns the grid's
    index (its position among the existing grids), -1 for a null handle or one that is not a window,
-   -99 when the creation fails (for example a name that is not an identifier). */
+   -99 when the creation fails (for example a name that is not an identifier, or a settings file
+   that cannot be read); a failed creation leaves no grid behind and takes no index. */
 VELMORA_API int __stdcall GridOlustur(HWND parent, const char *name, int top, int left, int width,
                                       int height);
 
@@ -62,7 +66,11 @@ VELMORA_API void __stdcall GridYokEt(HWND parent);
 VELMORA_API void __stdcall TumGirileriYokEt(void);
 
 /* Polling: each returns 1 with the latest value and clears it, or 0 and leaves *outputs untouched.
-   The result is one byte (a C bool / Delphi Boolean). */
+   The result is one byte (a C bool / Delphi Boolean).
+   BekleyenBelgeyiAl: the document of the row double-clicked last (only rows with a value in the
+   column of field name "blkodu" count). Its "entegrasyon" value gives kind 1 ("FT_" or "FTO_"),
+   2 ("IRS_") or 3 ("teklif") with the number after its first "_"; a value with none of these tags
+   gives kind 4 with the row's "blkodu" value as the number (0 when that is no integer). */
 VELMORA_API unsigned char __stdcall BekleyenBelgeyiAl(int *documentKind, int *documentNumber);
 VELMORA_API unsigned char __stdcall SeciliKayitNoAl(int *recordNumber);
 

@@ -49,7 +49,7 @@ TForm4::TForm4(kit::TComponent *owner) : kit::TForm(owner) {
 
 TForm4::~TForm4() = default;
 
-kit::TcxGrid *TForm4::CanliGrid() const { return GridListedeMi(Grid) ? Grid : nullptr; }
+kit::TcxGrid *TForm4::CanliGrid() const { return NumaraliGrid(GridNo); }
 
 void TForm4::BitBtn2Click(kit::TComponent *) {
   if (kit::TcxGrid *grid = CanliGrid()) OzeteTasi(grid, ListBox1, ListBox2, core::skSum, ToplamFormatiAl(grid->Name()));
@@ -83,6 +83,8 @@ void TForm4::BitBtn8Click(kit::TComponent *) {
 }
 
 void TForm4::BitBtn1Click(kit::TComponent *) {
+  // The lists belong to the grid the form was opened for: once it is gone they are stored nowhere.
+  if (!CanliGrid()) return;
   const std::wstring bolum = GridAdi + L"_Ayarlar";
   IniAyarIslem(kAyarDosyasi, L"KAYDET", bolum, L"ToplanacakSutunlar", ListeyiBirlestir(ListBox2));
   IniAyarIslem(kAyarDosyasi, L"KAYDET", bolum, L"SayilacakSutunlar", ListeyiBirlestir(ListBox3));

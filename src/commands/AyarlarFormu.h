@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "grid/GridTanimlar.h"
 #include "kit/forms/BitBtn.h"
 #include "kit/forms/Form.h"
 #include "kit/forms/ImageListComponent.h"
@@ -45,10 +46,11 @@ class TForm4 : public kit::TForm {
 
  private:
   friend class TGridEvents;
-  std::wstring GridAdi;           // the Name of the grid whose lists the form edits
-  kit::TcxGrid *Grid = nullptr;   // the grid the form was opened for
+  std::wstring GridAdi;  // the Name of the grid whose lists the form edits
+  GridNumarasi GridNo = 0;  // the grid the form was opened for
 
-  // The form's grid while it is still in the grid list; null once the host has destroyed it.
+  // The form's grid while it is still in the grid list; null once the host has destroyed it (also
+  // when another grid has since been made at its address).
   kit::TcxGrid *CanliGrid() const;
   // Empties a summary list back into the column list, one entry at a time; stops when a pass
   // removes nothing. When showEach, each name is shown in a message box before it moves.

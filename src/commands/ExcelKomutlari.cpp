@@ -3,7 +3,7 @@
 // header and footer lines.
 #include "commands/ExcelUstAltBilgi.h"
 #include "commands/KomutHedefi.h"
-#include "core/Exception.h"
+#include "frame/Sinir.h"
 #include "grid/GridOlaylari.h"
 #include "grid/GridTanimlar.h"
 #include "kit/Dialogs.h"
@@ -17,13 +17,19 @@ void ExceleAktar(const std::wstring &baslik, bool detayli) {
   kit::TcxGrid *grid = nullptr;
   int index = -1;
   if (!KomutHedefiniBul(grid, index)) return;
+  const GridNumarasi numara = GridNumarasiAl(grid);
 
   std::wstring dosyaAdi;
   try {
     if (!kit::Dialogs().SaveDialog(baslik, kFiltre, L"xlsx", dosyaAdi)) return;
-  } catch (const core::Exception &) {
+  } catch (...) {
     return;  // the dialog could not be shown: nothing to report
   }
+  // While the dialog was open the host's windows got their messages: the host may have destroyed
+  // the grid (and made another one, perhaps at the same address), or one before it, which moves its
+  // index. A grid that is gone ends the command.
+  grid = NumaraliGrid(numara, &index);
+  if (!grid) return;
 
   try {
     // The workbook goes to the chosen name with the extension ".xlsx"; the header and footer step
@@ -32,10 +38,15 @@ void ExceleAktar(const std::wstring &baslik, bool detayli) {
                                                        /*useNativeFormat=*/true, L"xlsx");
     if (detayli) {
       const auto bilgi = UstAltBilgiler.find(index);
-      if (bilgi != UstAltBilgiler.end()) ExceleUstAltBilgiEkle(yazilan, bilgi->second.UstBilgi, bilgi->second.AltBilgi);
+      if (bilgi != UstAltBilgiler.end()) {
+        // Copied: the host may store new texts while Excel works (its calls let messages through).
+        const UstAltBilgi metinler = bilgi->second;
+        ExceleUstAltBilgiEkle(yazilan, metinler.UstBilgi, metinler.AltBilgi);
+      }
     }
-  } catch (const core::Exception &e) {
-    kit::Dialogs().ShowMessage(L"Dosya kaydedilirken hata oluştu: " + e.Message());
+  } catch (...) {
+    // Errors of every class end here (running out of memory too): nothing unwinds into the menu.
+    kit::Dialogs().ShowMessage(L"Dosya kaydedilirken hata oluştu: " + YakalananMesaj());
   }
 }
 

@@ -1,7 +1,7 @@
 #include "commands/ExcelUstAltBilgi.h"
 
-#include "core/Exception.h"
 #include "core/xlsx/CellLines.h"
+#include "frame/Sinir.h"
 #include "kit/Dialogs.h"
 
 namespace {
@@ -51,7 +51,9 @@ void ExceleUstAltBilgiEkle(const std::wstring &dosyaAdi, const std::wstring &ust
     kitap->Save();
     kitap->Close();
     excel->Quit();
-  } catch (const core::Exception &e) {
-    kit::Dialogs().ShowMessage(L"Excel üst/alt bilgi eklenirken hata oluştu: " + e.Message());
+  } catch (...) {
+    // Errors of every class (running out of memory too) are shown the same way; the workbook and
+    // Excel were closed on the way out, without saving.
+    kit::Dialogs().ShowMessage(L"Excel üst/alt bilgi eklenirken hata oluştu: " + YakalananMesaj());
   }
 }

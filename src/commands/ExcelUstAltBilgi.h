@@ -54,6 +54,6 @@ void ExcelFabrikasiAyarla(ExcelFabrikasi fabrika);
 // Opens the workbook, inserts the header lines (bold) above the table with one empty row after
 // them, writes the footer lines (bold) after one empty row below the used rows, saves and closes.
 // Nothing happens when both texts are empty. Lines are separated by CR LF, LF or CR, cells by TAB.
-// Errors of the library's Exception class are shown as "Excel üst/alt bilgi eklenirken hata oluştu: "
-// + the message; the workbook then keeps what was saved last.
+// An error of any class is shown as "Excel üst/alt bilgi eklenirken hata oluştu: " + its message; the
+// workbook is then closed without saving (it keeps what was saved last) and Excel is ended.
 void ExceleUstAltBilgiEkle(const std::wstring &dosyaAdi, const std::wstring &ustBilgi, const std::wstring &altBilgi);

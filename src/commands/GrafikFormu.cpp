@@ -2,6 +2,7 @@
 
 #include "commands/GrafikOlusturucu.h"
 #include "core/Exception.h"
+#include "frame/Sinir.h"
 #include "grid/GridTanimlar.h"
 #include "grid/Gridislemler.h"
 #include "kit/Dialogs.h"
@@ -63,7 +64,7 @@ kit::TdxChartXYDiagram *TForm3::dxChartControl1XYDiagram1() const {
   return dynamic_cast<kit::TdxChartXYDiagram *>(FindComponent(L"dxChartControl1XYDiagram1"));
 }
 
-kit::TcxGrid *TForm3::GecerliGrid() const { return Grid && GridListedeMi(Grid) ? Grid : nullptr; }
+kit::TcxGrid *TForm3::GecerliGrid() const { return NumaraliGrid(GridNo); }
 
 void TForm3::GrafikYenile() {
   kit::TcxGrid *grid = GecerliGrid();
@@ -88,8 +89,8 @@ void TForm3::BitBtn1Click(kit::TComponent *) {
     return;
   try {
     kit::WriteWholeFile(dosya, kit::ChartBitmapFile(*dxChartControl1));
-  } catch (const core::Exception &e) {
-    kit::Dialogs().ShowMessage(L"Dosya kaydedilirken hata oluştu: " + e.Message());
+  } catch (...) {
+    kit::Dialogs().ShowMessage(L"Dosya kaydedilirken hata oluştu: " + YakalananMesaj());
   }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <functional>
 
+#include "grid/GridTanimlar.h"
 #include "kit/chart/ChartControl.h"
 #include "kit/forms/BitBtn.h"
 #include "kit/forms/Form.h"
@@ -40,8 +41,9 @@ class TForm3 : public kit::TForm {
   kit::TImageListComponent *cxImageList3 = nullptr;
 
   // The grid the form was opened for. The form acts on it only while it is in the grid list: once
-  // the host has destroyed it, the buttons and the chooser do nothing.
-  kit::TcxGrid *Grid = nullptr;
+  // the host has destroyed it (even when another grid has since been made at its address), the
+  // buttons and the chooser do nothing.
+  GridNumarasi GridNo = 0;
 
   void BitBtn1Click(kit::TComponent *Sender);
   void dxImageComboBox1Change(kit::TComponent *Sender);

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "commands/ExcelUstAltBilgi.h"
+#include "commands/OleExcel.h"
 #include "core/Exception.h"
 
 namespace {
@@ -181,7 +181,7 @@ class OleKitap : public ExcelCalismaKitabi {
     if (!kapali_) {
       try {
         Metot(kitap_.get(), L"Close", {Mantiksal(false)});
-      } catch (const core::Exception &) {
+      } catch (...) {
       }
     }
   }
@@ -200,26 +200,15 @@ class OleKitap : public ExcelCalismaKitabi {
 
 class OleUygulama : public ExcelUygulamasi {
  public:
-  OleUygulama() {
-    const HRESULT hr = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    comBaslatildi_ = SUCCEEDED(hr);
-    try {
-      CLSID clsid;
-      Kontrol(CLSIDFromProgID(L"Excel.Application", &clsid));
-      IDispatch *uygulama = nullptr;
-      Kontrol(CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch, reinterpret_cast<void **>(&uygulama)));
-      uygulama_ = ComRef<IDispatch>(uygulama);
-    } catch (...) {
-      if (comBaslatildi_) CoUninitialize();
-      throw;
-    }
-  }
+  // comBaslatildi: this object started COM on the thread and ends it when it is freed.
+  OleUygulama(ComRef<IDispatch> uygulama, bool comBaslatildi)
+      : comBaslatildi_(comBaslatildi), uygulama_(std::move(uygulama)) {}
   ~OleUygulama() override {
     // Left without Quit after an error: end the hidden Excel all the same.
     if (!cikildi_ && uygulama_.get()) {
       try {
         Metot(uygulama_.get(), L"Quit");
-      } catch (const core::Exception &) {
+      } catch (...) {
       }
     }
     uygulama_.Reset();
@@ -259,4 +248,22 @@ bool ExcelKayitliMi() {
   return kayitli;
 }
 
-std::unique_ptr<ExcelUygulamasi> OleExcelOlustur() { return std::make_unique<OleUygulama>(); }
+std::unique_ptr<ExcelUygulamasi> OleExcelOlustur() {
+  const bool comBaslatildi = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  try {
+    CLSID clsid;
+    Kontrol(CLSIDFromProgID(L"Excel.Application", &clsid));
+    IDispatch *uygulama = nullptr;
+    Kontrol(CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch, reinterpret_cast<void **>(&uygulama)));
+    return std::make_unique<OleUygulama>(ComRef<IDispatch>(uygulama), comBaslatildi);
+  } catch (...) {
+    if (comBaslatildi) CoUninitialize();
+    throw;
+  }
+}
+
+std::unique_ptr<ExcelUygulamasi> OleExcelBagla(IDispatch *application) {
+  if (!application) throw core::Exception(L"Excel.Application: no object");
+  application->AddRef();
+  return std::make_unique<OleUygulama>(ComRef<IDispatch>(application), false);
+}

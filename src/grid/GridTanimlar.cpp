@@ -39,6 +39,43 @@ bool GridListedeMi(const TcxGrid *grid) {
 
 namespace {
 
+// The numbers of the listed grids; an entry goes when its grid leaves the list.
+std::map<const TcxGrid *, GridNumarasi> GridNumaralari;
+GridNumarasi SonGridNumarasi = 0;
+
+void GridiListele(TcxGrid *grid) {
+  GridListesiOlustur();
+  GridListesi->push_back(grid);
+  GridNumaralari[grid] = ++SonGridNumarasi;
+}
+
+void ListedenCikar(std::size_t index) {
+  GridNumaralari.erase((*GridListesi)[index]);
+  GridListesi->erase(GridListesi->begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+}  // namespace
+
+GridNumarasi GridNumarasiAl(const TcxGrid *grid) {
+  if (!GridListedeMi(grid)) return 0;
+  const auto found = GridNumaralari.find(grid);
+  return found == GridNumaralari.end() ? 0 : found->second;
+}
+
+TcxGrid *NumaraliGrid(GridNumarasi numara, int *index) {
+  if (numara == 0 || !GridListesi) return nullptr;
+  for (std::size_t i = 0; i < GridListesi->size(); ++i) {
+    TcxGrid *grid = (*GridListesi)[i];
+    const auto found = GridNumaralari.find(grid);
+    if (found == GridNumaralari.end() || found->second != numara) continue;
+    if (index) *index = static_cast<int>(i);
+    return grid;
+  }
+  return nullptr;
+}
+
+namespace {
+
 void OlaylariBagla(TcxGrid *grid, kit::TcxGridTableView *view, TGridEvents *olaylar, bool ikinciGrup) {
   if (!ikinciGrup) {
     view->OnColumnHeaderClick = [olaylar](kit::TcxGridTableView *s, kit::TcxGridColumn *c) {
@@ -71,15 +108,35 @@ void OlaylariBagla(TcxGrid *grid, kit::TcxGridTableView *view, TGridEvents *olay
   }
 }
 
+// Undoes a creation that failed: the grid leaves the list (if it got there), its menu goes, the
+// active grid is again the one before, and the control is freed with its windows. The host got -99,
+// so no index and no window of the failed grid may stay behind.
+void OlusturulamayanGridiKaldir(TcxGrid *grid, TcxGrid *oncekiAktif) noexcept {
+  if (!grid) return;
+  try {
+    if (GridListesi) {
+      const auto at = std::find(GridListesi->begin(), GridListesi->end(), grid);
+      if (at != GridListesi->end()) ListedenCikar(static_cast<std::size_t>(at - GridListesi->begin()));
+    }
+    GridNumaralari.erase(grid);
+    PopupMenuGridSilindi(grid);
+    if (AktifGrid == grid) AktifGrid = oncekiAktif;
+    delete grid;
+  } catch (...) {
+  }
+}
+
 }  // namespace
 
 int GridOlusturW(HWND parent, const std::wstring &name, int top, int left, int width, int height) {
   if (!parent || !IsWindow(parent)) return -1;
+  TcxGrid *const oncekiAktif = AktifGrid;
+  TcxGrid *grid = nullptr;
   try {
     HWND root = GetAncestor(parent, GA_ROOT);
     if (!root) root = parent;
-    auto *grid = new TcxGrid();
-    grid->SetName(name);  // an invalid name leaves the unparented control behind, as documented
+    grid = new TcxGrid();
+    grid->SetName(name);
     grid->SetParentWindow(parent);
     grid->Align = kit::alClient;
     grid->SetVisible(true);
@@ -118,14 +175,14 @@ int GridOlusturW(HWND parent, const std::wstring &name, int top, int left, int w
     view->OptionsSelection.InvertSelect = false;
     view->OptionsSelection.MultiSelect = false;
 
-    GridListesiOlustur();
-    GridListesi->push_back(grid);
+    GridiListele(grid);
     int index = static_cast<int>(GridListesi->size()) - 1;
     GridAyarlariniYukle(name);
     PopupMenuOlustur(parent, grid, GridOlaylari);
     FareKancasiKur(root);
     return index;
   } catch (...) {
+    OlusturulamayanGridiKaldir(grid, oncekiAktif);
     return -99;
   }
 }
@@ -151,24 +208,27 @@ void GridUstAltBilgiAyarlaW(int index, const std::wstring &header, const std::ws
 
 void GridSil(int index) {
   try {
-    FareKancasiKaldir();
     TcxGrid *grid = GridAl(index);
-    if (!grid) return;
-    if (kit::TcxGridTableView *view = grid->ActiveView()) {
-      view->OnCustomDrawCell = nullptr;
-      view->OnCustomDrawFooterCell = nullptr;
-      view->OnCustomDrawGroupSummaryCell = nullptr;
-      view->OnCellDblClick = nullptr;
-      view->OnFocusedRecordChanged = nullptr;
-      view->OnColumnHeaderClick = nullptr;
+    if (grid) {
+      if (kit::TcxGridTableView *view = grid->ActiveView()) {
+        view->OnCustomDrawCell = nullptr;
+        view->OnCustomDrawFooterCell = nullptr;
+        view->OnCustomDrawGroupSummaryCell = nullptr;
+        view->OnCellDblClick = nullptr;
+        view->OnFocusedRecordChanged = nullptr;
+        view->OnColumnHeaderClick = nullptr;
+      }
+      grid->SetParentWindow(nullptr);
+      PopupMenuGridSilindi(grid);
+      if (AktifGrid == grid) AktifGrid = SilinmisGrid;
+      ListedenCikar(static_cast<std::size_t>(index));
+      delete grid;
     }
-    grid->SetParentWindow(nullptr);
-    PopupMenuGridSilindi(grid);
-    if (AktifGrid == grid) AktifGrid = SilinmisGrid;
-    GridListesi->erase(GridListesi->begin() + index);
-    delete grid;
   } catch (...) {
   }
+  // The hook serves every grid of the thread (a grid window never takes the focus on its own, so
+  // without the hook a click would not focus it): it goes with the last grid.
+  if (!GridListesi || GridListesi->empty()) FareKancasiKaldir();
 }
 
 void GridYokEtW(HWND parent) {
@@ -194,6 +254,7 @@ void TumGirileriYokEtW() {
         TcxGrid *grid = (*GridListesi)[i];
         PopupMenuGridSilindi(grid);
         if (AktifGrid == grid) AktifGrid = SilinmisGrid;
+        GridNumaralari.erase(grid);
         delete grid;
         (*GridListesi)[i] = nullptr;
       }

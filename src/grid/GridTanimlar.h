@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,5 +39,16 @@ void SonGridGittiyseGdiplusDurdur();
 kit::TcxGrid *GridAl(int index);
 // Whether grid is an element of the grid list.
 bool GridListedeMi(const kit::TcxGrid *grid);
+
+// A grid's number: given when GridOlustur lists the grid and never given to another grid while the
+// library is loaded. A grid created after another was destroyed may get its address, never its
+// number, so whatever outlives a modal wait (a dialog, a form, a message box) keeps the number and
+// looks the grid up again afterwards. 0 is no grid.
+using GridNumarasi = std::uint64_t;
+// The number of a listed grid; 0 for null or a grid that is not in the grid list.
+GridNumarasi GridNumarasiAl(const kit::TcxGrid *grid);
+// The listed grid with that number, or null once it has left the list; index, when given, gets its
+// position.
+kit::TcxGrid *NumaraliGrid(GridNumarasi numara, int *index = nullptr);
 // Creates the empty list when it is missing.
 void GridListesiOlustur();

@@ -77,7 +77,7 @@ struct InputState {
   std::wstring *value;
 };
 
-INT_PTR CALLBACK InputProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
+INT_PTR InputMessage(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_INITDIALOG: {
       auto *state = reinterpret_cast<InputState *>(lp);
@@ -109,6 +109,17 @@ INT_PTR CALLBACK InputProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
       break;
   }
   return FALSE;
+}
+
+// No exception unwinds through the dialog manager: a box that fails (its texts cannot be had)
+// answers Cancel.
+INT_PTR CALLBACK InputProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
+  try {
+    return InputMessage(dlg, msg, wp, lp);
+  } catch (...) {
+    EndDialog(dlg, IDCANCEL);
+    return TRUE;
+  }
 }
 
 // '|'-separated pairs as the double-NUL-terminated list the common dialogs take.

@@ -1,7 +1,10 @@
 // The mouse hook of the built library, through real input on the display: a left press on a grid
-// gives it the keyboard focus before the grid sees the press; the destruction of one grid removes
-// the hook until the next grid is created.
+// gives it the keyboard focus before the grid sees the press, also after the grid of another window
+// has been destroyed, so the keys and the wheel reach it.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 #include "HostApi.h"
 #include "win/events/RealInput.h"
@@ -60,6 +63,25 @@ class HostHook : public testing::Test {
     ASSERT_EQ(g_presses, 1) << "the click did not reach the grid";
   }
 
+  // The focused record's number as the host polls it; 0 when none is waiting.
+  int PolledRecord() {
+    int n = 0;
+    return api.SeciliKayitNoAl(&n) ? n : 0;
+  }
+  static void Key(WORD vk, bool ctrl = false) {
+    if (ctrl) realinput::SendKey(VK_CONTROL, true);
+    realinput::SendKey(vk, true);
+    realinput::SendKey(vk, false);
+    if (ctrl) realinput::SendKey(VK_CONTROL, false);
+  }
+  static void Wheel(int notches) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    in.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
+    SendInput(1, &in, sizeof in);
+  }
+
   realinput::InputLock lock;
   VelmoraApi api;
   HWND host = nullptr, host2 = nullptr, focusTarget = nullptr;
@@ -72,17 +94,42 @@ TEST_F(HostHook, ALeftPressOnAGridFocusesItFirst) {
   EXPECT_EQ(g_focusAtPress, g_site);
 }
 
-TEST_F(HostHook, DestroyingOneGridRemovesTheHookUntilTheNextGrid) {
+TEST_F(HostHook, AfterAnotherWindowsGridIsDestroyedAClickStillFocusesTheGridForKeysAndWheel) {
   ASSERT_EQ(api.GridOlustur(host, "Stok", 10, 10, 300, 200), 0);
   ASSERT_EQ(api.GridOlustur(host2, "Cari", 10, 10, 300, 200), 1);
+  ASSERT_EQ(api.GridSutunEkle(0, "No", "NO", 3), 0);
+  std::string data = "3\r\n";
+  for (int i = 1; i <= 40; ++i) data += std::to_string(i) + "\r\n";
+  api.GridHafizadanVeriYukle(0, data.c_str());
   Spy(FindWindowExW(host, nullptr, L"TcxGrid", nullptr));
   api.GridYokEt(host2);
-  ClickSite();
-  EXPECT_EQ(g_focusAtPress, focusTarget);
 
-  ASSERT_EQ(api.GridOlustur(host2, "Cari", 10, 10, 300, 200), 1);
   ClickSite();
   EXPECT_EQ(g_focusAtPress, g_site);
+  const int clicked = PolledRecord();
+  ASSERT_GT(clicked, 0) << "the click focused no record";
+  struct Step {
+    const char *what;
+    std::function<void()> input;
+    int record;
+  };
+  const Step steps[] = {
+      {"Down", [] { Key(VK_DOWN); }, clicked + 1},
+      {"Ctrl+End", [] { Key(VK_END, true); }, 40},
+      {"Ctrl+Home", [] { Key(VK_HOME, true); }, 1},
+      {"Page Down", [] { Key(VK_NEXT); }, 0},  // a page further: checked below
+      {"wheel towards the user", [] { Wheel(-1); }, 0},
+  };
+  int last = 0;
+  for (const Step &s : steps) {
+    SCOPED_TRACE(s.what);
+    s.input();
+    realinput::Pump(60);
+    const int record = PolledRecord();
+    if (s.record) EXPECT_EQ(record, s.record);
+    else EXPECT_GT(record, last);
+    last = record;
+  }
 }
 
 TEST_F(HostHook, TheHookGoesWithTheLastCleanUp) {

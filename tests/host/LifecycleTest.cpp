@@ -73,6 +73,30 @@ TEST_F(Host, NamesMustBeIdentifiers) {
   EXPECT_EQ(api.GridOlustur(a, "Same", 0, 0, 10, 10), 3);
 }
 
+TEST_F(Host, AFailedCreationLeavesNoGridAndTakesNoIndex) {
+  // A settings file that exists but cannot be read (another program holds it open without sharing).
+  const std::wstring settings = sandbox::Path(L"Velmora_Ayarlari.ini");
+  ASSERT_TRUE(sandbox::WriteFileBytes(settings, "\xEF\xBB\xBF[GenelAyarlar]\r\nOndalikBasamak=3\r\n"));
+  HANDLE lock = CreateFileW(settings.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  HWND a = MakeHostWindow(), b = MakeHostWindow();
+  EXPECT_EQ(api.GridOlustur(a, "G", 0, 0, 300, 200), -99);
+  EXPECT_EQ(FindWindowExW(a, nullptr, L"TcxGrid", nullptr), nullptr);
+  CloseHandle(lock);
+
+  // The host's next grid is index 0, and index 0 is that grid.
+  EXPECT_EQ(api.GridOlustur(b, "H", 0, 0, 300, 200), 0);
+  api.GridKonumlandir(0, 10, 20, 150, 120);
+  HWND gridB = FindWindowExW(b, nullptr, L"TcxGrid", nullptr);
+  ASSERT_NE(gridB, nullptr);
+  RECT rc;
+  GetWindowRect(gridB, &rc);
+  MapWindowPoints(nullptr, b, reinterpret_cast<POINT *>(&rc), 2);
+  EXPECT_EQ(rc.left, 20);
+  EXPECT_EQ(rc.right - rc.left, 150);
+  api.TumGirileriYokEt();
+}
+
 TEST_F(Host, CleanUpLogsOnceAndStartsAfresh) {
   HWND a = MakeHostWindow();
   int before = Count(Log(), L"Tum gridler ve liste temizlendi.");

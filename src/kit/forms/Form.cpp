@@ -23,11 +23,17 @@ struct ThreadWindows {
   std::vector<HWND> disabled;
 };
 
+// A window is recorded before it is disabled, so that every window disabled is enabled again; an
+// error (no memory for the record) ends the walk instead of unwinding through the system's frames.
 BOOL CALLBACK DisableOne(HWND hwnd, LPARAM lp) {
   auto *w = reinterpret_cast<ThreadWindows *>(lp);
   if (hwnd != w->except && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) {
+    try {
+      w->disabled.push_back(hwnd);
+    } catch (...) {
+      return FALSE;
+    }
     EnableWindow(hwnd, FALSE);
-    w->disabled.push_back(hwnd);
   }
   return TRUE;
 }

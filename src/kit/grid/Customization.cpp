@@ -12,9 +12,14 @@ namespace kit {
 
 namespace {
 
+// An error of any class ends only the message it arose in: nothing unwinds into the system's frames.
 LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  auto *form = reinterpret_cast<TcxGridCustomizationForm *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (form) return form->Message(msg, wp, lp);
+  try {
+    auto *form = reinterpret_cast<TcxGridCustomizationForm *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (form) return form->Message(msg, wp, lp);
+  } catch (...) {
+    return 0;
+  }
   return DefWindowProcW(hwnd, msg, wp, lp);
 }
 

@@ -14,27 +14,36 @@ namespace {
 const wchar_t kGridClass[] = L"TcxGrid";
 const wchar_t kSiteClass[] = L"TcxGridSite";
 
+// Neither procedure lets an exception unwind through the system's frames into the host: an error
+// of any class ends only the message it arose in.
 LRESULT CALLBACK GridProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_SIZE: {
-      HWND site = GetWindow(hwnd, GW_CHILD);
-      if (site) MoveWindow(site, 0, 0, LOWORD(lp), HIWORD(lp), TRUE);
-      return 0;
+  try {
+    switch (msg) {
+      case WM_SIZE: {
+        HWND site = GetWindow(hwnd, GW_CHILD);
+        if (site) MoveWindow(site, 0, 0, LOWORD(lp), HIWORD(lp), TRUE);
+        return 0;
+      }
+      case WM_ERASEBKGND:
+        return 1;
+      case WM_NCDESTROY:
+        // Destroyed with its host window: the control forgets its windows (and may be freed later).
+        if (TcxGrid *grid = TcxGrid::FromHandle(hwnd))
+          if (grid->Handle() == hwnd) grid->WindowsDestroyed();
+        break;
     }
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_NCDESTROY:
-      // Destroyed with its host window: the control forgets its windows (and may be freed later).
-      if (TcxGrid *grid = TcxGrid::FromHandle(hwnd))
-        if (grid->Handle() == hwnd) grid->WindowsDestroyed();
-      break;
+  } catch (...) {
   }
   return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 LRESULT CALLBACK SiteProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (TcxGrid *grid = TcxGrid::FromHandle(hwnd))
-    if (grid->Site().Handle() == hwnd) return grid->Site().Message(msg, wp, lp);
+  try {
+    if (TcxGrid *grid = TcxGrid::FromHandle(hwnd))
+      if (grid->Site().Handle() == hwnd) return grid->Site().Message(msg, wp, lp);
+  } catch (...) {
+    return 0;
+  }
   return DefWindowProcW(hwnd, msg, wp, lp);
 }
 

@@ -8,9 +8,15 @@ namespace kit {
 
 namespace {
 
+// No exception may unwind through the system's frames into the host: an error of any class in the
+// menu or in the command an item runs ends only that message (or that hook call).
 LRESULT CALLBACK RadialMenuProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  auto *menu = reinterpret_cast<TdxRibbonRadialMenu *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (menu) return menu->Message(msg, wp, lp);
+  try {
+    auto *menu = reinterpret_cast<TdxRibbonRadialMenu *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (menu) return menu->Message(msg, wp, lp);
+  } catch (...) {
+    return 0;
+  }
   return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
@@ -54,7 +60,10 @@ bool MenuKey(WPARAM key) {
 LRESULT CALLBACK KeyboardWatch(int code, WPARAM key, LPARAM flags) {
   if (code == HC_ACTION && g_watchingMenu && MenuKey(key)) {
     const bool released = (flags & (LPARAM{1} << 31)) != 0;
-    if (!released) g_watchingMenu->KeyDown(key);  // may free the menu and end the watch
+    try {
+      if (!released) g_watchingMenu->KeyDown(key);  // may free the menu and end the watch
+    } catch (...) {
+    }
     return 1;  // neither half of the key press goes on to the focused window
   }
   return CallNextHookEx(g_keyboardHook, code, key, flags);
@@ -76,7 +85,10 @@ bool ButtonDown(WPARAM msg) {
 
 LRESULT CALLBACK MouseWatch(int code, WPARAM msg, LPARAM info) {
   const auto *mouse = reinterpret_cast<const MOUSEHOOKSTRUCT *>(info);
-  if (code == HC_ACTION && g_watchingMenu && mouse && ButtonDown(msg)) g_watchingMenu->ButtonDownAt(mouse->pt);
+  try {
+    if (code == HC_ACTION && g_watchingMenu && mouse && ButtonDown(msg)) g_watchingMenu->ButtonDownAt(mouse->pt);
+  } catch (...) {
+  }
   return CallNextHookEx(g_mouseHook, code, msg, info);  // the press always goes on
 }
 

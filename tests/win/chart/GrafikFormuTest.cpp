@@ -8,6 +8,7 @@
 #include "commands/GrafikFormu.h"
 #include "commands/PopupMenu.h"
 #include "grid/GridOlaylari.h"
+#include "grid/GridSutunlari.h"
 #include "grid/GridTanimlar.h"
 #include "kit/Screen.h"
 #include "kit/chart/ChartLayout.h"
@@ -18,6 +19,7 @@
 #include "win/chart/ChartPictures.h"
 #include "win/events/RealInput.h"
 #include "win/forms/FormKitFixture.h"
+#include "win/lifecycle/SameAddress.h"
 
 namespace {
 
@@ -302,11 +304,36 @@ TEST_F(GrafikFormuTest, AGridDestroyedWhileTheFormIsOpenIsLeftAlone) {
   GroupSummary(tutar->ItemIndex(), kit::skSum);
   Open(L"Bar Grafik", [&](TForm3 &form) {
     GridSil(0);
-    EXPECT_FALSE(GridListedeMi(form.Grid));
+    EXPECT_EQ(NumaraliGrid(form.GridNo), nullptr);
     Select(form.ListBox1, L"Adet");
     form.BitBtn2->Click();
     form.BitBtn4->Click();
     formstest::UserSelectsInCombo(form.dxImageComboBox1->Handle(), 3);
+    EXPECT_EQ(Entries(*form.ListBox2), (V{L"Tutar"}));
+    EXPECT_EQ(form.dxChartControl1->Diagrams(0)->Kind(), kit::TdxChartDiagramKind::XY);
+  });
+}
+
+TEST_F(GrafikFormuTest, AGridReplacedAtTheSameAddressWhileTheFormIsOpenIsLeftAlone) {
+  GroupBy({sehir});
+  GroupSummary(tutar->ItemIndex(), kit::skSum);
+  Open(L"Bar Grafik", [&](TForm3 &form) {
+    kit::TcxGrid *const old = grid;
+    lifecycletest::NextGridAtAddressOf(old);
+    GridSil(0);
+    // The host's next grid, with columns of the same names, at the old grid's address.
+    const int g = lifecycletest::GridAtAddress(host, old, L"Stok", [](int index) {
+      for (const wchar_t *field : {L"Sehir", L"Ay", L"Tutar", L"Adet"}) GridSutunEkleW(index, field, field, 1);
+    });
+    ASSERT_NE(g, -1) << "no new grid took the destroyed grid's address";
+    kit::TcxGridTableView &replacement = *GridAl(g)->ActiveView();
+    Select(form.ListBox1, L"Adet");
+    form.BitBtn2->Click();
+    Select(form.ListBox2, L"Tutar");
+    form.BitBtn9->Click();
+    formstest::UserSelectsInCombo(form.dxImageComboBox1->Handle(), 3);
+    EXPECT_EQ(replacement.DataController.Summary.FooterSummaryItems.Count(), 0);
+    EXPECT_EQ(replacement.DataController.Summary.DefaultGroupSummaryItems.Count(), 0);
     EXPECT_EQ(Entries(*form.ListBox2), (V{L"Tutar"}));
     EXPECT_EQ(form.dxChartControl1->Diagrams(0)->Kind(), kit::TdxChartDiagramKind::XY);
   });

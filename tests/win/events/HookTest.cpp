@@ -241,28 +241,29 @@ TEST_F(Hook, ARightPressInsideTheColumnCustomizationKeepsItOpen) {
   EXPECT_FALSE(controller.Customization());
 }
 
-TEST_F(Hook, AfterOneOfTwoGridsIsDestroyedNothingClosesUntilTheNextGrid) {
+TEST_F(Hook, AfterOneOfTwoGridsIsDestroyedTheHookServesTheOther) {
   HWND host2 = MakeHost({100, 520, 500, 800}, L"host2");
   ASSERT_EQ(GridOlusturW(host2, L"Cari", 0, 0, 200, 100), 1);
   HHOOK installed = FareKancasi;
   ASSERT_NE(installed, nullptr);
 
   GridYokEtW(host2);
-  EXPECT_EQ(FareKancasi, nullptr);
+  EXPECT_EQ(FareKancasi, installed);
+  // A left click still focuses the grid that is left, a right click still closes the popups.
+  SetFocus(other);
+  realinput::ClickIn(grid->SiteHandle());
+  EXPECT_EQ(GetFocus(), grid->SiteHandle());
   TestForm &customization = Form(L"TcxGridTableCustomizationForm", false);
   kit::TcxGridTableController &controller = grid->ActiveView()->Controller;
   controller.SetCustomization(true);
-  realinput::ClickIn(outside, Button::Right);
-  EXPECT_TRUE(customization.Visible());
-  EXPECT_TRUE(controller.Customization());
-  SetFocus(other);
-  realinput::ClickIn(grid->SiteHandle());
-  EXPECT_NE(GetFocus(), grid->SiteHandle());
-
-  ASSERT_EQ(GridOlusturW(host2, L"Cari", 0, 0, 200, 100), 1);
+  realinput::Pump(30);
   realinput::ClickIn(outside, Button::Right);
   EXPECT_FALSE(customization.Visible());
   EXPECT_FALSE(controller.Customization());
+
+  // The hook goes with the last grid.
+  GridYokEtW(host);
+  EXPECT_EQ(FareKancasi, nullptr);
   DestroyWindow(host2);
 }
 

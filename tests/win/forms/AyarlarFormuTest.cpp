@@ -14,12 +14,15 @@
 #include "grid/GridAyarlari.h"
 #include "grid/GridOlaylari.h"
 #include "grid/GridTanimlar.h"
+#include "grid/GridSutunlari.h"
 #include "grid/Gridislemler.h"
 #include "kit/Screen.h"
+#include "support/Sandbox.h"
 #include "support/ScriptedDialogs.h"
 #include "win/events/EventsFixture.h"
 #include "win/events/RealInput.h"
 #include "win/forms/FormKitFixture.h"
+#include "win/lifecycle/SameAddress.h"
 
 namespace formstest {
 namespace {
@@ -213,6 +216,33 @@ TEST_F(SettingsFormTest, FormDoesNothingOnceItsGridIsDestroyed) {
     EXPECT_TRUE(dialogs.messages.empty());
   });
   EXPECT_EQ(shown, 1);
+}
+
+TEST_F(SettingsFormTest, FormAndKaydetDoNothingOnceAnotherGridTookTheAddressOfItsGrid) {
+  eventstest::WriteSettingsFile({"[Satis_Ayarlar]", "ToplanacakSutunlar=A", "SayilacakSutunlar=B"});
+  const std::string fileBefore = sandbox::ReadFileBytes(sandbox::Path(kAyarDosyasi));
+  CreateSalesGrid();
+  OpenSettings([&](TForm4 &form) {
+    kit::TcxGrid *const old = grid;
+    lifecycletest::NextGridAtAddressOf(old);
+    GridSil(0);
+    // The host's next grid, with columns of the same names, at the old grid's address.
+    const int g = lifecycletest::GridAtAddress(host, old, L"Stok", [](int index) {
+      for (const wchar_t *field : {L"A", L"B", L"C"}) GridSutunEkleW(index, field, field, 3);
+    });
+    ASSERT_NE(g, -1) << "no new grid took the destroyed grid's address";
+    kit::TcxGridTableView &replacement = *GridAl(g)->ActiveView();
+    Select(form.ListBox1, 0);  // C
+    Press(form.BitBtn2);
+    Select(form.ListBox2, 0);  // A
+    Press(form.BitBtn9);
+    Press(form.BitBtn1);  // "Kaydet"
+    EXPECT_EQ(replacement.DataController.Summary.FooterSummaryItems.Count(), 0);
+    EXPECT_EQ(Entries(form.ListBox2), (Names{L"A"}));
+    EXPECT_TRUE(dialogs.messages.empty());
+  });
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(sandbox::ReadFileBytes(sandbox::Path(kAyarDosyasi)), fileBefore);
 }
 
 TEST_F(SettingsFormTest, SilStopsWhenTheGridIsDestroyedWhileANameIsShown) {

@@ -98,12 +98,16 @@ TEST_F(GridAyarlariTest, AFileThatCannotBeReadReachesGridOlusturWhichGivesMinus9
   GridListesiOlustur();
   HWND host = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
   const size_t before = GridListesi->size();
+  kit::TcxGrid *const aktif = AktifGrid;
   EXPECT_EQ(GridOlusturW(host, L"G", 0, 0, 100, 100), -99);
-  EXPECT_EQ(GridListesi->size(), before + 1);  // listed although the host got -99
+  // The failed creation leaves nothing behind: no index taken, no grid window, the active grid as it was.
+  EXPECT_EQ(GridListesi->size(), before);
+  EXPECT_EQ(FindWindowExW(host, nullptr, L"TcxGrid", nullptr), nullptr);
+  EXPECT_EQ(AktifGrid, aktif);
   EXPECT_EQ(GridAyarlariniBul(L"G"), nullptr);
   CloseHandle(lock);
 
-  EXPECT_EQ(GridOlusturW(host, L"G", 0, 0, 100, 100), static_cast<int>(before) + 1);
+  EXPECT_EQ(GridOlusturW(host, L"G", 0, 0, 100, 100), static_cast<int>(before));
   ASSERT_NE(GridAyarlariniBul(L"G"), nullptr);
   EXPECT_EQ(GridAyarlariniBul(L"G")->OndalikBasamak, 3);
   GridYokEtW(host);
