@@ -350,12 +350,23 @@ PieLabels LayPieLabelsOut(HDC dc, HFONT font, const std::vector<std::wstring> &t
   best.radius = std::max(4, std::min(w, h) / 2 - 4);
   if (!font || texts.empty()) return best;
   const int smallest = std::max(16, std::min(w, h) / 5);
+  // Only the labels of the largest slices of each side can find room there, no more than lines of text
+  // fit the body's height: the others are not even measured (a pie may have thousands of slices).
+  const size_t most = static_cast<size_t>(h / std::max<LONG>(1, Measure(dc, font, L"Ag").cy)) + 1;
+  std::vector<char> candidate(requests.size(), 0);
+  for (const bool right : {false, true}) {
+    std::vector<size_t> side;
+    for (size_t i = 0; i < requests.size(); ++i)
+      if (SliceOnRightHalf(requests[i].MiddleDegrees) == right) side.push_back(i);
+    std::stable_sort(side.begin(), side.end(), [&](size_t a, size_t b) { return requests[a].Value > requests[b].Value; });
+    for (size_t k = 0; k < side.size() && k < most; ++k) candidate[side[k]] = 1;
+  }
   size_t bestShown = 0;
   for (int parts = 3; parts <= 6; ++parts) {
     const int cap = std::max(60, w / parts);
     int widest = 0;
     for (size_t i = 0; i < texts.size(); ++i) {
-      requests[i].Size = MeasureWrapped(dc, font, texts[i], cap);
+      requests[i].Size = candidate[i] ? MeasureWrapped(dc, font, texts[i], cap) : SIZE{0, 0};
       widest = std::max<int>(widest, requests[i].Size.cx);
     }
     const int radius = std::min(w / 2 - widest - kPieLeader - 4, h / 2 - 4);

@@ -20,6 +20,48 @@ bool Inside(const RECT &r, const RECT &limit) {
 
 RECT At(LONG left, LONG top, SIZE size) { return RECT{left, top, left + size.cx, top + size.cy}; }
 
+// The rectangles placed so far, found by the cells of a coarse grid over the region they lie in, so
+// that a chart of many points asks about its neighbours only.
+class PlacedRects {
+ public:
+  explicit PlacedRects(const RECT &region) : region_(region) {
+    columns_ = std::max<LONG>(1, (region.right - region.left + kCell - 1) / kCell);
+    rows_ = std::max<LONG>(1, (region.bottom - region.top + kCell - 1) / kCell);
+    cells_.resize(static_cast<size_t>(columns_ * rows_));
+  }
+  void Add(const RECT &r) {
+    rects_.push_back(r);
+    ForCells(r, [&](size_t cell) {
+      cells_[cell].push_back(rects_.size() - 1);
+      return false;
+    });
+  }
+  bool Hits(const RECT &r) const {
+    return ForCells(r, [&](size_t cell) {
+      const std::vector<size_t> &in = cells_[cell];
+      return std::any_of(in.begin(), in.end(), [&](size_t i) { return Overlap(r, rects_[i]); });
+    });
+  }
+
+ private:
+  static constexpr LONG kCell = 32;
+  RECT region_;
+  LONG columns_ = 1, rows_ = 1;
+  std::vector<RECT> rects_;
+  std::vector<std::vector<size_t>> cells_;
+
+  // Calls f with each cell r touches (cells at the edge hold what lies beyond it); true when f did.
+  template <class F>
+  bool ForCells(const RECT &r, F &&f) const {
+    auto column = [&](LONG x) { return std::clamp<LONG>((x - region_.left) / kCell, 0, columns_ - 1); };
+    auto row = [&](LONG y) { return std::clamp<LONG>((y - region_.top) / kCell, 0, rows_ - 1); };
+    for (LONG y = row(r.top); y <= row(r.bottom - 1); ++y)
+      for (LONG x = column(r.left); x <= column(r.right - 1); ++x)
+        if (f(static_cast<size_t>(y * columns_ + x))) return true;
+    return false;
+  }
+};
+
 // The place k steps away from the anchor's top (or bottom) end, centred on it.
 RECT Stepped(const PointLabelRequest &q, bool below, int k) {
   const LONG left = (q.Anchor.left + q.Anchor.right) / 2 - q.Size.cx / 2;
@@ -54,23 +96,19 @@ double Distance(POINT p, POINT a, POINT b) {
   return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
 }
 
-bool OnRightHalf(double degreesFromTop) { return std::sin(degreesFromTop * kPi / 180) >= 0; }
-
 }  // namespace
 
 std::vector<RECT> PlacePointLabels(const std::vector<PointLabelRequest> &requests, const std::vector<size_t> &order,
                                    const RECT &region, const std::vector<RECT> &obstacles) {
   std::vector<RECT> placed(requests.size(), RECT{0, 0, 0, 0});
-  std::vector<RECT> taken;
+  PlacedRects taken(region);
+  for (const RECT &o : obstacles) taken.Add(o);
   for (size_t i : order) {
     if (i >= requests.size() || requests[i].Size.cx <= 0 || requests[i].Size.cy <= 0) continue;
     for (const RECT &r : Places(requests[i])) {
-      if (!Inside(r, region)) continue;
-      auto hits = [&r](const RECT &o) { return Overlap(r, o); };
-      if (std::any_of(obstacles.begin(), obstacles.end(), hits) || std::any_of(taken.begin(), taken.end(), hits))
-        continue;
+      if (!Inside(r, region) || taken.Hits(r)) continue;
       placed[i] = r;
-      taken.push_back(r);
+      taken.Add(r);
       break;
     }
   }
@@ -125,6 +163,8 @@ bool Stack(POINT centre, int radius, const RECT &body, const std::vector<SliceLa
 
 }  // namespace
 
+bool SliceOnRightHalf(double middleDegrees) { return std::sin(middleDegrees * kPi / 180) >= 0; }
+
 std::vector<SliceLabelPlace> PlaceSliceLabels(POINT centre, int radius, const RECT &body,
                                               const std::vector<SliceLabelRequest> &requests) {
   std::vector<SliceLabelPlace> out(requests.size());
@@ -133,7 +173,7 @@ std::vector<SliceLabelPlace> PlaceSliceLabels(POINT centre, int radius, const RE
     std::vector<size_t> column;
     for (size_t i = 0; i < requests.size(); ++i) {
       const SliceLabelRequest &q = requests[i];
-      if (q.Size.cx > 0 && q.Size.cy > 0 && OnRightHalf(q.MiddleDegrees) == right) column.push_back(i);
+      if (q.Size.cx > 0 && q.Size.cy > 0 && SliceOnRightHalf(q.MiddleDegrees) == right) column.push_back(i);
     }
     auto angle = [&](size_t i) {
       const double a = std::fmod(requests[i].MiddleDegrees, 360.0);
@@ -141,7 +181,18 @@ std::vector<SliceLabelPlace> PlaceSliceLabels(POINT centre, int radius, const RE
     };
     std::stable_sort(column.begin(), column.end(),
                      [&](size_t a, size_t b) { return right ? angle(a) < angle(b) : angle(a) > angle(b); });
-    // While the side has no room for all, the label of its smallest slice is left out.
+    // While the side has no room for all, the label of its smallest slice is left out: at once as
+    // many as the body's height cannot hold, then one at a time.
+    std::vector<size_t> bySize = column;
+    std::stable_sort(bySize.begin(), bySize.end(), [&](size_t a, size_t b) { return requests[a].Value > requests[b].Value; });
+    std::vector<char> keep(requests.size(), 0);
+    LONG height = -kGap;
+    for (size_t i : bySize) {
+      height += requests[i].Size.cy + kGap;
+      if (height > body.bottom - body.top) break;
+      keep[i] = 1;
+    }
+    column.erase(std::remove_if(column.begin(), column.end(), [&](size_t i) { return !keep[i]; }), column.end());
     while (!column.empty() && !Stack(centre, radius, body, requests, column, right, out)) {
       auto smallest = std::min_element(column.begin(), column.end(), [&](size_t a, size_t b) {
         return requests[a].Value < requests[b].Value;

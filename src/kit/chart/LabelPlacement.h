@@ -37,6 +37,9 @@ struct SliceLabelPlace {
   POINT LeaderFrom{}, LeaderElbow{}, LeaderTo{};  // the line from the slice's rim to the label
 };
 
+// Whether the label of a slice whose middle is at this angle goes beside the right half of the pie.
+bool SliceOnRightHalf(double middleDegrees);
+
 // The gap between a pie's rim and its labels, taken by the leader lines.
 constexpr int kPieLeader = 16;
 
