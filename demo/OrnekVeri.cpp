@@ -108,11 +108,14 @@ const wchar_t *const kSehirler[] = {L"İstanbul", L"Ankara", L"İzmir", L"Bursa"
 
 }  // namespace
 
-void AyarDosyasiHazirla(HMODULE dll, const std::wstring &folder, bool fresh) {
+const char *const kCariSehreGore = "\r\n[CariHr_Q/10: TcxGridColumn]\r\nGroupIndex=0\r\n";
+
+void AyarDosyasiHazirla(HMODULE dll, const std::wstring &folder, bool fresh, const std::string &ek) {
   const std::wstring path = folder + L"Velmora_Ayarlari.ini";
   if (!fresh && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return;
-  const std::string text = DuzenleriCikar(VarsayilanAyarlar(dll));
+  std::string text = DuzenleriCikar(VarsayilanAyarlar(dll));
   if (text.empty()) return;
+  text += ek;
   // Written beside it first and then moved over it, so that a failed write never spoils the file.
   const std::wstring temp = path + L".yeni";
   HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);

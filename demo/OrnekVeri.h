@@ -17,7 +17,12 @@ struct Api {
 // Writes "Velmora_Ayarlari.ini" beside the demo from the default settings that Velmora.dll carries,
 // when the file is missing or fresh is set. The stored layouts of the two grids are left out: they
 // were stored for the full queries of these grids, while the demo's queries are shorter.
-void AyarDosyasiHazirla(HMODULE dll, const std::wstring &folder, bool fresh);
+// `ek` (UTF-8 settings text) is appended to what is written.
+void AyarDosyasiHazirla(HMODULE dll, const std::wstring &folder, bool fresh, const std::string &ek = {});
+
+// Settings text that groups the account movements by their city when their layout is restored after
+// loading (the layout section of the column "İli", the column created 11th).
+extern const char *const kCariSehreGore;
 
 // Declares the columns of the account movements and loads `count` generated records into grid.
 void CariHareketleri(const Api &api, int grid, int count);

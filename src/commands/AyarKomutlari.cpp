@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "commands/KomutHedefi.h"
+#include "commands/PopupMenu.h"
 #include "core/Exception.h"
 #include "frame/Log.h"
 #include "grid/Duzen.h"
@@ -29,6 +30,32 @@ std::string_view KaynakBaytlari(const wchar_t *ad) {
   const DWORD boyut = kaynak ? SizeofResource(modul, kaynak) : 0;
   if (!veri) throw core::Exception(std::wstring(L"Kaynak bulunamad\u0131: ") + ad);
   return std::string_view(static_cast<const char *>(veri), boyut);
+}
+
+// The kind that selects a date-time grouping; "" for a grouping no kind selects.
+std::wstring TarihGruplamaAdi(core::TcxDataDateTimeGrouping gruplama) {
+  switch (gruplama) {
+    case core::dtgByDate:
+      return L"G\u00fcn";
+    case core::dtgByMonth:
+      return L"Ay";
+    case core::dtgByYear:
+      return L"Y\u0131l";
+    default:
+      return std::wstring();
+  }
+}
+
+// The click has turned its check button over; the buttons of its menu now show the grouping in force
+// in the target grid instead: one button down, the others up. Without a target nothing has changed,
+// so neither does the button.
+void TarihIsaretleriniGoster(kit::TdxBarButton *dugme) {
+  kit::TcxGrid *grid = nullptr;
+  int index = -1;
+  if (KomutHedefiniBul(grid, index))
+    TarihDugmeleriniIsaretle(dugme, YururluktekiTarihGruplamasi(*grid));
+  else
+    dugme->Down = !dugme->Down;
 }
 
 }  // namespace
@@ -73,6 +100,21 @@ void TGridEvents::TarihGruplamaClick(kit::TdxBarItem *sender) {
     TarihGruplamaUygula(GridListesi, tur);
     IniAyarIslem(kAyarDosyasi, L"KAYDET", L"GenelAyarlar", L"TarihGruplamaTuru", tur);
   });
+  OlayiKoru([dugme] { TarihIsaretleriniGoster(dugme); });
+}
+
+std::wstring YururluktekiTarihGruplamasi(kit::TcxGrid &grid) {
+  if (kit::TcxGridTableView *view = grid.ActiveView()) {
+    for (int i = 0; i < view->ColumnCount(); ++i) {
+      kit::TcxGridColumn *column = view->Columns(i);
+      if (column && column->DataBinding.ValueTypeClass() == kit::TcxDateTimeValueType)
+        return TarihGruplamaAdi(column->DateTimeGrouping());
+    }
+  }
+  const core::GridAyarlari *ayar = GridAyarlariniBul(grid.Name());
+  const std::wstring tur = ayar ? ayar->TarihGruplamaTuru : std::wstring(L"G\u00fcn");
+  core::TcxDataDateTimeGrouping gruplama;
+  return TarihGruplamasiBul(tur, gruplama) ? tur : std::wstring();
 }
 
 void TarihGruplamaUygula(const GridListesiTipi *liste, const std::wstring &tur) {

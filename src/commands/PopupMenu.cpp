@@ -1,9 +1,12 @@
 #include "commands/PopupMenu.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "commands/AyarKomutlari.h"
+#include "commands/KomutHedefi.h"
 #include "core/Exception.h"
 #include "grid/GridAyarlari.h"
 #include "grid/GridOlaylari.h"
@@ -22,6 +25,7 @@ struct MenuNesneleri {
   std::unique_ptr<kit::TcxImageList> Resimler;
   std::unique_ptr<kit::TdxBarManager> Yonetici;
   std::unique_ptr<kit::TdxRibbonRadialMenu> Menu;
+  std::vector<kit::TdxBarButton *> TarihDugmeleri;  // "Gün", "Ay", "Yıl" (owned by Yonetici)
   ~MenuNesneleri() {
     Menu.reset();
     Yonetici.reset();
@@ -94,13 +98,28 @@ void MenuyuKur(kit::TcxGrid *grid, TGridEvents *olaylar, MenuNesneleri &nesneler
   for (const wchar_t *baslik : {L"G\u00fcn", L"Ay", L"Y\u0131l"}) {
     kit::TdxBarButton *dugme = ogeler.OnayDugmesi(baslik, 6, &TGridEvents::TarihGruplamaClick, tarih->ItemLinks);
     if (dugme->Caption == tur) dugme->Down = true;
+    nesneler.TarihDugmeleri.push_back(dugme);
   }
   ogeler.Dugme(L"Ayarlar", 7, &TGridEvents::AyarlarClick, ust);
   ogeler.Dugme(L"Tablo Ayarlar\u0131n\u0131 Kaydet", 0, &TGridEvents::TabloAyarlariniKaydetClick, ust);
   ogeler.Dugme(L"Ayarlar\u0131 S\u0131f\u0131rla", 8, &TGridEvents::AyarlariSifirlaClick, ust);
 }
 
+void Isaretle(MenuNesneleri &nesneler, const std::wstring &tur) {
+  for (kit::TdxBarButton *dugme : nesneler.TarihDugmeleri) dugme->Down = dugme->Caption == tur;
+}
+
 }  // namespace
+
+void TarihDugmeleriniIsaretle(const kit::TdxBarItem *dugme, const std::wstring &tur) {
+  for (auto &[grid, yapilar] : GridMenuleri())
+    for (const auto &nesneler : yapilar) {
+      const auto &dugmeler = nesneler->TarihDugmeleri;
+      if (std::find(dugmeler.begin(), dugmeler.end(), dugme) == dugmeler.end()) continue;
+      Isaretle(*nesneler, tur);
+      return;
+    }
+}
 
 void IkonYukle(kit::TcxImageList &liste, const wchar_t *kaynakAdi) { liste.AddFromResource(kit::Module(), kaynakAdi); }
 
@@ -130,6 +149,14 @@ void PopupMenuGridSilindi(kit::TcxGrid *grid) {
 
 bool RadyalMenuyuAc(POINT ekranNoktasi) {
   if (!RadyalMenu) return false;
+  kit::TcxGrid *grid = nullptr;
+  int index = -1;
+  if (KomutHedefiniBul(grid, index)) {
+    const std::wstring tur = YururluktekiTarihGruplamasi(*grid);
+    for (auto &[sahibi, yapilar] : GridMenuleri())
+      for (const auto &nesneler : yapilar)
+        if (nesneler->Menu.get() == RadyalMenu) Isaretle(*nesneler, tur);
+  }
   RadyalMenu->Popup(ekranNoktasi.x, ekranNoktasi.y);
   return true;
 }

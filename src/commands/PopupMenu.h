@@ -24,8 +24,13 @@ void PopupMenuOlustur(HWND anaPencere, kit::TcxGrid *grid, TGridEvents *olaylar)
 // cleared when they belong to it.
 void PopupMenuGridSilindi(kit::TcxGrid *grid);
 // Pops the radial menu built last (RadyalMenu) at a point in screen coordinates; false when there is
-// no menu to pop.
+// no menu to pop. Its check buttons "Gün", "Ay" and "Yıl" first show the date grouping in force in
+// the grid that menu commands act on (when there is one).
 bool RadyalMenuyuAc(POINT ekranNoktasi);
+// Shows a date grouping kind on the check buttons "Gün", "Ay" and "Yıl" of the menu that holds
+// dugme: the button of that kind is down, the others are up (all up for another kind). Nothing for a
+// button of no menu built here.
+void TarihDugmeleriniIsaretle(const kit::TdxBarItem *dugme, const std::wstring &tur);
 // Appends the SVG icon of the library's raw-data resource to the image list; nothing when the
 // resource is missing, empty or no SVG.
 void IkonYukle(kit::TcxImageList &liste, const wchar_t *kaynakAdi);

@@ -6,6 +6,7 @@
 
 #include "core/data/NumberFormat.h"
 #include "kit/chart/ChartControl.h"
+#include "kit/chart/LabelPlacement.h"
 #include "kit/chart/LabelText.h"
 
 namespace kit {
@@ -66,16 +67,6 @@ TextBox Box(HDC dc, HFONT font, const std::wstring &text, int centerX, int top) 
   return b;
 }
 
-// Moves r inside limit where it sticks out (left and top win when it does not fit).
-void KeepInside(RECT &r, const RECT &limit) {
-  int dx = 0, dy = 0;
-  if (r.right > limit.right) dx = limit.right - r.right;
-  if (r.left + dx < limit.left) dx = limit.left - r.left;
-  if (r.bottom > limit.bottom) dy = limit.bottom - r.bottom;
-  if (r.top + dy < limit.top) dy = limit.top - r.top;
-  OffsetRect(&r, dx, dy);
-}
-
 bool HasPoints(const TdxChartCustomDiagram &d) {
   for (int i = 0; i < d.SeriesCount(); ++i)
     if (d.Series(i)->Points.Count() > 0) return true;
@@ -83,38 +74,52 @@ bool HasPoints(const TdxChartCustomDiagram &d) {
 }
 
 // Legend entries: the series of an XY diagram, the points of a simple diagram (positive values).
+// A point of a series with value labels also shows its value, as its label does: the label of a
+// small slice may have been left out for want of room.
 struct LegendItem {
   std::wstring text;
   COLORREF color;
+  std::wstring value;
 };
 
 std::vector<LegendItem> LegendItems(const TdxChartCustomDiagram &d) {
+  const core::NumberSeparators separators = UserNumberSeparators();
   std::vector<LegendItem> items;
   for (int s = 0; s < d.SeriesCount(); ++s) {
     const TdxChartSeries &series = *d.Series(s);
     if (d.Kind() == TdxChartDiagramKind::XY) {
-      items.push_back({series.Caption(), ChartPaletteColor(s)});
+      items.push_back({series.Caption(), ChartPaletteColor(s), std::wstring()});
       continue;
     }
-    for (int p = 0, shown = 0; p < series.Points.Count(); ++p)
-      if (series.Points.Values(p) > 0 && Drawable(series.Points.Values(p))) items.push_back({series.Points.Arguments(p), ChartPaletteColor(shown++)});
+    const TdxChartValueLabels &labels = series.View.ValueLabels;
+    for (int p = 0, shown = 0; p < series.Points.Count(); ++p) {
+      const double v = series.Points.Values(p);
+      if (!(v > 0) || !Drawable(v)) continue;
+      items.push_back({series.Points.Arguments(p), ChartPaletteColor(shown++),
+                       labels.Visible ? ValueLabelValueText(labels.TextFormat, v, separators) : std::wstring()});
+    }
   }
   return items;
 }
 
-// Places the legend at the right of area and takes its width off area.
+// Places the legend at the right of area and takes its width off area. Values stand in a column of
+// their own, whole, after the labels (which are cut to fit a third of the area).
 void PlaceLegend(DiagramLayout &out, HDC dc, ChartFonts &fonts, RECT &area) {
   std::vector<LegendItem> items = LegendItems(*out.Diagram);
   if (items.empty()) return;
-  const int maxText = std::max(40, Width(area) / 3 - kSwatch - 3 * kMargin);
+  HFONT font = fonts.Legend.get();
+  int valueWidth = 0;
+  for (const LegendItem &item : items) valueWidth = std::max<int>(valueWidth, Measure(dc, font, item.value).cx);
+  const int valueColumn = valueWidth > 0 ? valueWidth + 2 * kMargin : 0;
+  const int maxText = std::max(40, Width(area) / 3 - kSwatch - 3 * kMargin - valueColumn);
   int textWidth = 0;
-  const int lineHeight = Measure(dc, fonts.Legend.get(), L"Ag").cy;
+  const int lineHeight = Measure(dc, font, L"Ag").cy;
   for (LegendItem &item : items) {
-    item.text = Fit(dc, fonts.Legend.get(), item.text, maxText);
-    textWidth = std::max<int>(textWidth, Measure(dc, fonts.Legend.get(), item.text).cx);
+    item.text = Fit(dc, font, item.text, maxText);
+    textWidth = std::max<int>(textWidth, Measure(dc, font, item.text).cx);
   }
   const int rowHeight = lineHeight + 4;
-  const int width = kSwatch + 6 + textWidth + 2 * kMargin;
+  const int width = kSwatch + 6 + textWidth + valueColumn + 2 * kMargin;
   const int rows = std::max(1, std::min(static_cast<int>(items.size()), (Height(area) - 2 * kMargin) / rowHeight));
   const int height = rows * rowHeight + 2 * kMargin - 4;
   RECT r{area.right - width, area.top + (Height(area) - height) / 2, area.right, 0};
@@ -122,14 +127,21 @@ void PlaceLegend(DiagramLayout &out, HDC dc, ChartFonts &fonts, RECT &area) {
   r.bottom = r.top + height;
   out.LegendRect = r;
   for (int i = 0; i < rows; ++i) {
+    const LegendItem &item = items[static_cast<size_t>(i)];
     LegendEntry e;
-    e.Color = items[static_cast<size_t>(i)].color;
+    e.Color = item.color;
     const int y = r.top + kMargin + i * rowHeight;
     e.Swatch = RECT{r.left + kMargin, y + (lineHeight - kSwatch) / 2, r.left + kMargin + kSwatch,
                     y + (lineHeight - kSwatch) / 2 + kSwatch};
-    e.Label.Text = items[static_cast<size_t>(i)].text;
-    e.Label.Font = fonts.Legend.get();
-    e.Label.Rect = RECT{e.Swatch.right + 6, y, r.right - kMargin, y + lineHeight};
+    e.Label.Text = item.text;
+    e.Label.Font = font;
+    e.Label.Rect = RECT{e.Swatch.right + 6, y, e.Swatch.right + 6 + Measure(dc, font, item.text).cx, y + lineHeight};
+    if (!item.value.empty()) {
+      const int w = Measure(dc, font, item.value).cx;
+      e.Value.Text = item.value;
+      e.Value.Font = font;
+      e.Value.Rect = RECT{r.right - kMargin - w, y, r.right - kMargin, y + lineHeight};
+    }
     out.Legend.push_back(std::move(e));
   }
   area.right = r.left - kMargin;
@@ -250,13 +262,19 @@ void LayoutXY(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &frame) 
     if (d.Series(s)->ViewClass() == TdxChartXYSeriesBarView) barSeries.push_back(s);
   const double group = slotNow * 0.7;
   const double barWidth = barSeries.empty() ? 0 : group / static_cast<double>(barSeries.size());
+  std::vector<TextBox> labels;
+  std::vector<PointLabelRequest> requests;
+  std::vector<bool> zero;  // the label of a value of 0 (the first to give way)
+  std::vector<RECT> marks;  // bars and line markers: no label covers them
   for (int s = 0; s < d.SeriesCount(); ++s) {
     const TdxChartSeries &series = *d.Series(s);
     const COLORREF color = ChartPaletteColor(s);
     const bool bar = series.ViewClass() == TdxChartXYSeriesBarView;
     const int barIndex = static_cast<int>(std::find(barSeries.begin(), barSeries.end(), s) - barSeries.begin());
-    const TdxChartValueLabels &labels = series.View.ValueLabels;
-    HFONT labelFont = labels.Visible ? fonts.Label(labels.Font.Size, labels.Font.Bold) : nullptr;
+    const TdxChartValueLabels &valueLabels = series.View.ValueLabels;
+    HFONT labelFont = valueLabels.Visible ? fonts.Label(valueLabels.Font.Size, valueLabels.Font.Bold) : nullptr;
+    // Labels in a darker shade of their series' colour tell whose value they show where they meet.
+    const COLORREF labelColor = RGB(GetRValue(color) * 3 / 5, GetGValue(color) * 3 / 5, GetBValue(color) * 3 / 5);
     LinePath line{s, color, {}};
     for (int p = 0; p < series.Points.Count(); ++p) {
       const double v = series.Points.Values(p);
@@ -276,15 +294,28 @@ void LayoutXY(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &frame) 
         line.Points.push_back(POINT{cx, y});
         anchor = RECT{cx - 4, y - 4, cx + 4, y + 4};
       }
+      marks.push_back(anchor);
       if (!labelFont) continue;
-      const std::wstring text = ValueLabelText(labels.TextFormat, series.Points.Arguments(p), v, separators);
-      const int mid = (anchor.left + anchor.right) / 2;
-      SIZE ts = Measure(dc, labelFont, text);
-      TextBox b = Box(dc, labelFont, text, mid, v < 0 ? anchor.bottom + 2 : anchor.top - 2 - ts.cy);
-      KeepInside(b.Rect, frame);
-      out.ValueLabels.push_back(b);
+      TextBox b;
+      b.Text = ValueLabelText(valueLabels.TextFormat, series.Points.Arguments(p), v, separators);
+      b.Font = labelFont;
+      b.Color = labelColor;
+      labels.push_back(b);
+      requests.push_back({Measure(dc, labelFont, b.Text), anchor, v < 0});
+      zero.push_back(v == 0);
     }
     if (!bar) out.Lines.push_back(std::move(line));
+  }
+  // Labels of values other than 0 choose their places first, each series in turn.
+  std::vector<size_t> order(labels.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_partition(order.begin(), order.end(), [&](size_t i) { return !zero[i]; });
+  const RECT region{plot.left, frame.top + 1, frame.right - 1, plot.bottom};
+  const std::vector<RECT> places = PlacePointLabels(requests, order, region, marks);
+  for (size_t i = 0; i < labels.size(); ++i) {
+    if (IsRectEmpty(&places[i])) continue;
+    labels[i].Rect = places[i];
+    out.ValueLabels.push_back(std::move(labels[i]));
   }
 }
 
@@ -294,48 +325,62 @@ POINT OnCircle(POINT c, double radius, double degreesFromTop) {
                c.y - static_cast<int>(std::lround(radius * std::cos(a)))};
 }
 
-struct SliceLabel {
-  size_t slice;
-  bool right;  // on the right half of the pie
-  TextBox box;
+// The size of a text broken into lines between words so that no line is wider than maxWidth (a
+// word that is wider still stands whole on its line).
+SIZE MeasureWrapped(HDC dc, HFONT font, const std::wstring &text, int maxWidth) {
+  SelectObjectScope sel(dc, font);
+  RECT r{0, 0, std::max(1, maxWidth), 0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_LEFT);
+  return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+// The pie's radius and its labels' places. The labels are broken into lines no wider than a third,
+// a quarter, a fifth or a sixth of the body: the width that shows the most labels beside a pie of at
+// least a quarter of the body's size wins (the larger pie when as many). When none leaves such a pie,
+// the pie takes the whole body and shows no labels (the legend still shows every value).
+struct PieLabels {
+  int radius = 0;
+  std::vector<SliceLabelPlace> places;
 };
 
-// Moves the labels of each half of a pie apart where they overlap (top to bottom, keeping them in
-// the frame as far as they fit) and bends each leader line to its label.
-void SpreadPieLabels(PieBox &pie, std::vector<SliceLabel> &labels, const RECT &frame) {
-  for (bool right : {false, true}) {
-    std::vector<SliceLabel *> side;
-    for (SliceLabel &l : labels)
-      if (l.right == right) side.push_back(&l);
-    std::sort(side.begin(), side.end(), [](const SliceLabel *a, const SliceLabel *b) { return a->box.Rect.top < b->box.Rect.top; });
-    for (size_t i = 1; i < side.size(); ++i) {
-      const LONG overlap = side[i - 1]->box.Rect.bottom - side[i]->box.Rect.top;
-      if (overlap > 0) OffsetRect(&side[i]->box.Rect, 0, overlap);
+PieLabels LayPieLabelsOut(HDC dc, HFONT font, const std::vector<std::wstring> &texts,
+                          std::vector<SliceLabelRequest> requests, const RECT &body, POINT centre) {
+  const int w = Width(body), h = Height(body);
+  PieLabels best;
+  best.radius = std::max(4, std::min(w, h) / 2 - 4);
+  if (!font || texts.empty()) return best;
+  const int smallest = std::max(16, std::min(w, h) / 5);
+  // Only the labels of the largest slices of each side can find room there, no more than lines of text
+  // fit the body's height: the others are not even measured (a pie may have thousands of slices).
+  const size_t most = static_cast<size_t>(h / std::max<LONG>(1, Measure(dc, font, L"Ag").cy)) + 1;
+  std::vector<char> candidate(requests.size(), 0);
+  for (const bool right : {false, true}) {
+    std::vector<size_t> side;
+    for (size_t i = 0; i < requests.size(); ++i)
+      if (SliceOnRightHalf(requests[i].MiddleDegrees) == right) side.push_back(i);
+    std::stable_sort(side.begin(), side.end(), [&](size_t a, size_t b) { return requests[a].Value > requests[b].Value; });
+    for (size_t k = 0; k < side.size() && k < most; ++k) candidate[side[k]] = 1;
+  }
+  size_t bestShown = 0;
+  for (int parts = 3; parts <= 6; ++parts) {
+    const int cap = std::max(60, w / parts);
+    int widest = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      requests[i].Size = candidate[i] ? MeasureWrapped(dc, font, texts[i], cap) : SIZE{0, 0};
+      widest = std::max<int>(widest, requests[i].Size.cx);
     }
-    // Labels pushed below the frame move back up together, as far as the frame's top allows.
-    if (!side.empty() && side.back()->box.Rect.bottom > frame.bottom) {
-      LONG lift = side.back()->box.Rect.bottom - frame.bottom;
-      for (size_t i = side.size(); i-- > 0 && lift > 0;) {
-        OffsetRect(&side[i]->box.Rect, 0, -lift);
-        if (i > 0) lift = std::max<LONG>(0, side[i - 1]->box.Rect.bottom - side[i]->box.Rect.top);
-      }
-    }
-    // Each label then sits just outside the circle at its height, its leader line ending there.
-    for (SliceLabel *l : side) {
-      RECT &r = l->box.Rect;
-      const int y = (r.top + r.bottom) / 2;
-      const bool straddles = r.top <= pie.Center.y && r.bottom >= pie.Center.y;
-      const double closest =
-          straddles ? 0 : std::min(std::abs(r.top - pie.Center.y), std::abs(r.bottom - pie.Center.y));
-      const double reach = pie.Radius + 10.0;
-      const int out = static_cast<int>(std::ceil(closest < reach ? std::sqrt(reach * reach - closest * closest) : 0));
-      const int width = r.right - r.left;
-      r.left = right ? pie.Center.x + out + 2 : pie.Center.x - out - 2 - width;
-      r.right = r.left + width;
-      KeepInside(r, frame);
-      pie.Slices[l->slice].LeaderTo = POINT{right ? r.left - 2 : r.right + 2, y};
+    const int radius = std::min(w / 2 - widest - kPieLeader - 4, h / 2 - 4);
+    if (radius < smallest) continue;
+    std::vector<SliceLabelPlace> places = PlaceSliceLabels(centre, radius, body, requests);
+    const size_t shown = static_cast<size_t>(
+        std::count_if(places.begin(), places.end(), [](const SliceLabelPlace &p) { return p.Shown; }));
+    if (shown > bestShown) {
+      bestShown = shown;
+      best.radius = radius;
+      best.places = std::move(places);
     }
   }
+  return best;
 }
 
 void LayoutSimple(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &frame) {
@@ -374,67 +419,68 @@ void LayoutSimple(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &fra
     pie.Series = series.Index();
     pie.Caption = Box(dc, fonts.Caption.get(), Fit(dc, fonts.Caption.get(), series.Caption(), cellW - 4),
                       (cell.left + cell.right) / 2, cell.top);
-    const TdxChartValueLabels &labels = series.View.ValueLabels;
-    HFONT labelFont = labels.Visible ? fonts.Label(labels.Font.Size, labels.Font.Bold) : nullptr;
-    const int labelHeight = labelFont ? Measure(dc, labelFont, L"Ag").cy : 0;
-    int labelWidth = 0;
-    std::vector<std::wstring> texts;
-    for (int p = 0; p < series.Points.Count(); ++p) {
-      const double v = series.Points.Values(p);
-      texts.push_back(labelFont ? ValueLabelText(labels.TextFormat, series.Points.Arguments(p), v, separators)
-                                : std::wstring());
-      if (labelFont && v > 0) labelWidth = std::max<int>(labelWidth, Measure(dc, labelFont, texts.back()).cx);
-    }
-    const int room = labelFont ? std::min(labelWidth, cellW / 4) + 16 : 4;
-    const int roomY = labelFont ? labelHeight + 12 : 4;
-    const int radius = std::max(8, std::min(cellW / 2 - room, (cellH - captionHeight - 4) / 2 - roomY));
-    pie.Center = POINT{(cell.left + cell.right) / 2, cell.top + captionHeight + 4 + (cellH - captionHeight - 4) / 2};
-    pie.Radius = radius;
-    pie.InnerRadius = series.ViewClass() == TdxChartSimpleSeriesDoughnutView ? radius / 2 : 0;
+    // The pie and its labels share the cell below the caption; labels never leave it.
+    const RECT body{cell.left + 2, cell.top + captionHeight + 4, cell.right - 2, cell.bottom};
 
+    // The slices: positive values only, in point order, clockwise from twelve o'clock.
     double total = 0;
     for (int p = 0; p < series.Points.Count(); ++p)
       if (series.Points.Values(p) > 0 && Drawable(series.Points.Values(p))) total += series.Points.Values(p);
-    std::vector<SliceLabel> sliceLabels;
+    std::vector<int> points;
+    for (int p = 0; p < series.Points.Count() && total > 0; ++p)
+      if (series.Points.Values(p) > 0 && Drawable(series.Points.Values(p))) points.push_back(p);
+
+    const TdxChartValueLabels &labels = series.View.ValueLabels;
+    HFONT labelFont = labels.Visible ? fonts.Label(labels.Font.Size, labels.Font.Bold) : nullptr;
+    std::vector<std::wstring> texts;
+    std::vector<SliceLabelRequest> requests;
     double start = 0;
-    int shownPoint = 0;
-    for (int p = 0; p < series.Points.Count() && total > 0; ++p) {
+    for (int p : points) {
       const double v = series.Points.Values(p);
-      if (!(v > 0) || !Drawable(v)) continue;
+      requests.push_back({start + v / total * 180, v, SIZE{0, 0}});
+      start += v / total * 360;
+      if (labelFont) texts.push_back(ValueLabelText(labels.TextFormat, series.Points.Arguments(p), v, separators));
+    }
+    pie.Center = POINT{(body.left + body.right) / 2, (body.top + body.bottom) / 2};
+    const PieLabels laid = LayPieLabelsOut(dc, labelFont, texts, requests, body, pie.Center);
+    const int radius = laid.radius;
+    pie.Radius = radius;
+    pie.InnerRadius = series.ViewClass() == TdxChartSimpleSeriesDoughnutView ? radius / 2 : 0;
+
+    start = 0;
+    for (size_t j = 0; j < points.size(); ++j) {
+      const double v = series.Points.Values(points[j]);
       PieSlice slice;
-      slice.Point = p;
-      slice.Color = ChartPaletteColor(shownPoint++);
+      slice.Point = points[j];
+      slice.Color = ChartPaletteColor(static_cast<int>(j));
       slice.StartDegrees = start;
       slice.SweepDegrees = v / total * 360;
       const int steps = std::max(2, static_cast<int>(std::ceil(slice.SweepDegrees / 2)));
-      for (int j = 0; j <= steps; ++j)
-        slice.Outline.push_back(OnCircle(pie.Center, radius, start + slice.SweepDegrees * j / steps));
+      for (int m = 0; m <= steps; ++m)
+        slice.Outline.push_back(OnCircle(pie.Center, radius, start + slice.SweepDegrees * m / steps));
       if (pie.InnerRadius > 0) {
-        for (int j = steps; j >= 0; --j)
-          slice.Outline.push_back(OnCircle(pie.Center, pie.InnerRadius, start + slice.SweepDegrees * j / steps));
+        for (int m = steps; m >= 0; --m)
+          slice.Outline.push_back(OnCircle(pie.Center, pie.InnerRadius, start + slice.SweepDegrees * m / steps));
       } else if (slice.SweepDegrees < 359.999) {
         slice.Outline.push_back(pie.Center);
       }
-      const double mid = start + slice.SweepDegrees / 2;
-      if (labelFont) {
-        slice.LeaderFrom = OnCircle(pie.Center, radius, mid);
-        slice.LeaderTo = OnCircle(pie.Center, radius + 10, mid);
-        const std::wstring text = Fit(dc, labelFont, texts[static_cast<size_t>(p)], std::max(20, cellW / 2));
-        SIZE ts = Measure(dc, labelFont, text);
+      if (j < laid.places.size() && laid.places[j].Shown) {
+        const SliceLabelPlace &place = laid.places[j];
+        slice.Labelled = true;
+        slice.LeaderFrom = place.LeaderFrom;
+        slice.LeaderElbow = place.LeaderElbow;
+        slice.LeaderTo = place.LeaderTo;
         TextBox b;
-        b.Text = text;
+        b.Text = texts[j];
         b.Font = labelFont;
-        const bool right = std::sin(mid * kPi / 180) >= 0;
-        const int x = right ? slice.LeaderTo.x + 2 : slice.LeaderTo.x - 2 - ts.cx;
-        b.Rect = RECT{x, slice.LeaderTo.y - ts.cy / 2, x + ts.cx, slice.LeaderTo.y - ts.cy / 2 + ts.cy};
-        KeepInside(b.Rect, frame);
-        sliceLabels.push_back({pie.Slices.size(), right, b});
+        b.Rect = place.Rect;
+        b.WordBreak = true;
+        b.AlignRight = !place.Right;
+        out.ValueLabels.push_back(std::move(b));
       }
       pie.Slices.push_back(std::move(slice));
       start += v / total * 360;
     }
-    SpreadPieLabels(pie, sliceLabels, frame);
-    for (const SliceLabel &l : sliceLabels) out.ValueLabels.push_back(l.box);
     out.Pies.push_back(std::move(pie));
   }
 }
@@ -442,11 +488,16 @@ void LayoutSimple(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &fra
 }  // namespace
 
 COLORREF ChartPaletteColor(int index) {
-  static const COLORREF palette[] = {RGB(68, 114, 196), RGB(237, 125, 49), RGB(165, 165, 165), RGB(255, 192, 0),
-                                     RGB(91, 155, 213), RGB(112, 173, 71), RGB(38, 68, 120),  RGB(158, 72, 14),
-                                     RGB(99, 99, 99),   RGB(153, 115, 0)};
-  const int n = static_cast<int>(sizeof palette / sizeof palette[0]);
-  return palette[((index % n) + n) % n];
+  // Nine well-known distinct colours, then fifteen more, each chosen as far (in CIELAB) from those
+  // before it as a colour of middle lightness and moderate strength can be; no grey, which would pass
+  // for text or lines. Any two of them differ by a colour distance of more than 26.
+  static const COLORREF palette[kChartPaletteSize] = {
+      RGB(31, 119, 180),  RGB(255, 127, 14),  RGB(44, 160, 44),   RGB(214, 39, 40),  RGB(148, 103, 189),
+      RGB(140, 86, 75),   RGB(227, 119, 194), RGB(188, 189, 34),  RGB(23, 190, 207), RGB(75, 90, 15),
+      RGB(165, 210, 150), RGB(240, 180, 120), RGB(165, 0, 75),    RGB(30, 105, 90),  RGB(150, 90, 0),
+      RGB(255, 135, 135), RGB(210, 180, 225), RGB(0, 225, 165),   RGB(105, 150, 255), RGB(0, 120, 60),
+      RGB(135, 60, 105),  RGB(120, 195, 255), RGB(150, 135, 90),  RGB(150, 135, 30)};
+  return palette[((index % kChartPaletteSize) + kChartPaletteSize) % kChartPaletteSize];
 }
 
 HFONT ChartFonts::Label(int points, bool bold) {

@@ -14,8 +14,10 @@ namespace kit {
 class TdxChartControl;
 class TdxChartCustomDiagram;
 
-// The colour of series i of an XY diagram and of point i of a pie.
+// The colour of series i of an XY diagram and of point i of a pie. The first kChartPaletteSize
+// colours are told apart easily side by side and in a legend; after them they come round again.
 COLORREF ChartPaletteColor(int index);
+constexpr int kChartPaletteSize = 24;
 
 constexpr COLORREF kChartBackground = RGB(255, 255, 255);
 constexpr COLORREF kChartFrame = RGB(171, 171, 171);
@@ -49,13 +51,17 @@ struct TextBox {
   std::wstring Text;
   RECT Rect{};
   HFONT Font = nullptr;
-  bool Vertical = false;  // drawn bottom to top, Rect is the turned text's box
+  bool Vertical = false;    // drawn bottom to top, Rect is the turned text's box
+  bool WordBreak = false;   // in lines broken between words, as measured for Rect's width
+  bool AlignRight = false;  // each line against Rect's right edge
+  COLORREF Color = kChartText;
 };
 
 struct LegendEntry {
   COLORREF Color = 0;
   RECT Swatch{};
   TextBox Label;
+  TextBox Value;  // a slice's value after its label, as its value label shows it; empty otherwise
 };
 
 struct BarBox {
@@ -75,7 +81,8 @@ struct PieSlice {
   COLORREF Color = 0;
   double StartDegrees = 0, SweepDegrees = 0;  // clockwise from twelve o'clock
   std::vector<POINT> Outline;                 // the filled polygon
-  POINT LeaderFrom{}, LeaderTo{};             // the label's leader line (when it has a label)
+  POINT LeaderFrom{}, LeaderElbow{}, LeaderTo{};  // the label's leader line (when it has a label)
+  bool Labelled = false;  // its value label is shown (there was room for it)
 };
 
 struct PieBox {
@@ -110,6 +117,8 @@ struct DiagramLayout {
   // Simple diagrams.
   std::vector<PieBox> Pies;
 
+  // The value labels shown, in the order of their series and points. Labels for which there is no
+  // room without covering another label, a bar, a marker or a slice are left out.
   std::vector<TextBox> ValueLabels;
 };
 

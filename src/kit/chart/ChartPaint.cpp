@@ -36,7 +36,9 @@ void Text(HDC dc, const TextBox &box, COLORREF color) {
     return;
   }
   RECT r = box.Rect;
-  DrawTextW(dc, box.Text.c_str(), static_cast<int>(box.Text.size()), &r, DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
+  const UINT lines = box.WordBreak ? DT_WORDBREAK : DT_SINGLELINE;
+  DrawTextW(dc, box.Text.c_str(), static_cast<int>(box.Text.size()), &r,
+            lines | DT_NOPREFIX | DT_TOP | (box.AlignRight ? DT_RIGHT : DT_LEFT));
 }
 
 void Polygon(HDC dc, const std::vector<POINT> &points, COLORREF fill, COLORREF edge) {
@@ -75,10 +77,10 @@ void PaintPies(HDC dc, const DiagramLayout &d) {
     Text(dc, pie.Caption, kChartText);
     for (const PieSlice &s : pie.Slices) {
       Polygon(dc, s.Outline, s.Color, kChartBackground);
-      if (s.LeaderFrom.x != s.LeaderTo.x || s.LeaderFrom.y != s.LeaderTo.y) {
+      if (s.Labelled) {
         SelectObjectScope sel(dc, leader.get());
-        MoveToEx(dc, s.LeaderFrom.x, s.LeaderFrom.y, nullptr);
-        LineTo(dc, s.LeaderTo.x, s.LeaderTo.y);
+        const POINT leader[3] = {s.LeaderFrom, s.LeaderElbow, s.LeaderTo};
+        Polyline(dc, leader, 3);
       }
     }
   }
@@ -94,10 +96,15 @@ void PaintDiagram(HDC dc, const DiagramLayout &d) {
     PaintXY(dc, d);
   else
     PaintPies(dc, d);
-  for (const TextBox &t : d.ValueLabels) Text(dc, t, kChartText);
+  // A value label hides what passes under it (a line, another slice's leader line).
+  for (const TextBox &t : d.ValueLabels) {
+    Fill(dc, t.Rect, kChartBackground);
+    Text(dc, t, t.Color);
+  }
   for (const LegendEntry &e : d.Legend) {
     Fill(dc, e.Swatch, e.Color);
     Text(dc, e.Label, kChartText);
+    Text(dc, e.Value, kChartText);
   }
 }
 

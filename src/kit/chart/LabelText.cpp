@@ -31,6 +31,18 @@ std::wstring ValueLabelText(const std::wstring &textFormat, const std::wstring &
   return out;
 }
 
+std::wstring ValueLabelValueText(const std::wstring &textFormat, double value, core::NumberSeparators separators) {
+  if (textFormat.empty()) return core::GeneralNumberText(value, separators.Decimal);
+  for (size_t open = textFormat.find(L'{'); open != std::wstring::npos; open = textFormat.find(L'{', open + 1)) {
+    const size_t close = textFormat.find(L'}', open + 1);
+    if (close == std::wstring::npos) break;
+    const std::wstring token = textFormat.substr(open, close - open + 1);
+    if (token == L"{V}" || (token.size() > 4 && token.compare(0, 3, L"{V:") == 0))
+      return ValueLabelText(token, std::wstring(), value, separators);
+  }
+  return std::wstring();
+}
+
 core::NumberSeparators UserNumberSeparators() {
   const core::DataLocale locale = UserDataLocale();
   return core::NumberSeparators{locale.DecimalSeparator, locale.ThousandSeparator};

@@ -12,6 +12,10 @@ namespace kit {
 std::wstring ValueLabelText(const std::wstring &textFormat, const std::wstring &argument, double value,
                             core::NumberSeparators separators);
 
+// The value as the text format shows it: its first "{V}" or "{V:format}" placeholder filled in (the
+// value's general text for an empty text format); "" when the text format shows no value.
+std::wstring ValueLabelValueText(const std::wstring &textFormat, double value, core::NumberSeparators separators);
+
 // The user's decimal and thousands separators.
 core::NumberSeparators UserNumberSeparators();
 

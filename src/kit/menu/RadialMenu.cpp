@@ -39,6 +39,12 @@ void TdxRibbonRadialMenu::Popup(int x, int y) {
     OffsetRect(&area, std::max<LONG>(0, m.left - area.left) - std::max<LONG>(0, area.right - m.right),
                std::max<LONG>(0, m.top - area.top) - std::max<LONG>(0, area.bottom - m.bottom));
   }
+  if (IsWindowVisible(h)) {
+    // A menu that moves takes the screen under its new place without itself on it.
+    SetWindowPos(h, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(nullptr, &area, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  }
+  TakeBackdrop(area);
   SetWindowPos(h, HWND_TOPMOST, area.left, area.top, size, size, SWP_NOACTIVATE);
   SetWindowRgn(h, CreateEllipticRgn(0, 0, size + 1, size + 1), FALSE);  // the window owns the region
   InvalidateRect(h, nullptr, FALSE);

@@ -71,7 +71,8 @@ class TdxRibbonRadialMenu : public TScreenForm {
   // Clicks the item of the ring shown that has this caption; false when there is none.
   bool ClickItem(const std::wstring &caption);
 
-  // Paints the ring shown into dc at (0, 0), Layout().Size() pixels square.
+  // Paints the disc of the ring shown into dc at (0, 0), Layout().Size() pixels square, over what dc
+  // holds there: the pixels round the disc stay as they are, those of its smooth edge blend into them.
   void PaintTo(HDC dc) const;
 
   LRESULT Message(UINT msg, WPARAM wp, LPARAM lp);
@@ -91,8 +92,14 @@ class TdxRibbonRadialMenu : public TScreenForm {
   bool closing_ = false;
   // Cleared by the destructor: an item's handler may free the menu while the menu runs it.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // What the screen showed where the menu opened: the window paints its disc over it.
+  UniqueBitmap backdrop_;
 
   void CreateWindowOnce();
+  // Takes the picture of the screen within area (screen coordinates) as the backdrop.
+  void TakeBackdrop(const RECT &area);
+  // What the window shows: the disc over the backdrop.
+  void PaintWindow(HDC dc) const;
   int HitAt(POINT client) const;
   void SetHot(int index);
   void ShowRing(TdxBarSubItem *sub);

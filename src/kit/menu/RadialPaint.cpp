@@ -1,9 +1,13 @@
 // Painting of the radial menu: the disc, the highlighted and the checked segments, the pictures and
 // captions of the items, and the centre button (a cross that closes, or an arrow that leads back).
+// Shapes are drawn on a smooth canvas, so the rim and every round edge are antialiased; pictures and
+// captions straight onto the target.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "kit/graphics/ImageList.h"
+#include "kit/graphics/SmoothCanvas.h"
 #include "kit/menu/BarManager.h"
 #include "kit/menu/RadialMenu.h"
 
@@ -22,115 +26,185 @@ constexpr COLORREF kCentreColor = RGB(236, 236, 236);
 constexpr COLORREF kGlyphColor = RGB(70, 70, 70);
 constexpr COLORREF kTextColor = RGB(30, 30, 30);
 
-POINT AtAngle(POINT centre, double radius, double degrees) {
+// Coordinates: pixel (x, y) covers the square from (x, y) to (x + 1, y + 1), so the layout's centre
+// is the corner where the four middle pixels of the disc meet. Shapes are given in these (fractional)
+// coordinates and drawn on the smooth canvas's enlarged picture.
+struct Spot {
+  double x, y;
+  POINT Fine() const { return POINT{SmoothCanvas::At(x), SmoothCanvas::At(y)}; }
+};
+
+Spot AtAngle(POINT centre, double radius, double degrees) {
   const double a = degrees * kPi / 180.0;
-  return {centre.x + static_cast<LONG>(std::lround(radius * std::sin(a))),
-          centre.y - static_cast<LONG>(std::lround(radius * std::cos(a)))};
+  return Spot{centre.x + radius * std::sin(a), centre.y - radius * std::cos(a)};
 }
 
+// The ring's outer edge: the disc ends a pixel inside the window's edge, its border line just inside.
+double RimRadius(const RadialLayout &layout) { return layout.OuterRadius() - 1.0; }
+
+// A pen of a width in target pixels, with round ends.
+UniquePen FinePen(COLORREF color, double width) {
+  LOGBRUSH brush{BS_SOLID, color, 0};
+  return UniquePen(ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
+                                static_cast<DWORD>(std::max(1, SmoothCanvas::At(width))), &brush, 0, nullptr));
+}
+
+void Polygon(HDC dc, const std::vector<Spot> &spots, COLORREF color) {
+  std::vector<POINT> points;
+  for (const Spot &s : spots) points.push_back(s.Fine());
+  UniqueBrush brush(CreateSolidBrush(color));
+  SelectObjectScope b(dc, brush.get()), p(dc, GetStockObject(NULL_PEN));
+  ::Polygon(dc, points.data(), static_cast<int>(points.size()));
+}
+
+void Disc(HDC dc, POINT c, double radius, COLORREF fill) {
+  UniqueBrush brush(CreateSolidBrush(fill));
+  SelectObjectScope b(dc, brush.get()), p(dc, GetStockObject(NULL_PEN));
+  Ellipse(dc, SmoothCanvas::At(c.x - radius), SmoothCanvas::At(c.y - radius), SmoothCanvas::At(c.x + radius),
+          SmoothCanvas::At(c.y + radius));
+}
+
+// A circle line one pixel wide whose outer edge is at radius.
+void Circle(HDC dc, POINT c, double radius, COLORREF color) {
+  UniquePen pen = FinePen(color, 1.0);
+  SelectObjectScope b(dc, GetStockObject(NULL_BRUSH)), p(dc, pen.get());
+  const double r = radius - 0.5;
+  Ellipse(dc, SmoothCanvas::At(c.x - r), SmoothCanvas::At(c.y - r), SmoothCanvas::At(c.x + r), SmoothCanvas::At(c.y + r));
+}
+
+void Line(HDC dc, Spot from, Spot to, COLORREF color, double width) {
+  UniquePen pen = FinePen(color, width);
+  SelectObjectScope p(dc, pen.get());
+  const POINT a = from.Fine(), b = to.Fine();
+  MoveToEx(dc, a.x, a.y, nullptr);
+  LineTo(dc, b.x, b.y);
+}
+
+// The segment between the centre button and the rim.
 void FillSegment(HDC dc, const RadialLayout &layout, int index, COLORREF color) {
   const double start = layout.SegmentStart(index), sweep = layout.SegmentSweep();
-  const int steps = 2 + static_cast<int>(sweep / 4);
-  std::vector<POINT> points;
-  for (int i = 0; i <= steps; ++i)
-    points.push_back(AtAngle(layout.Centre(), layout.OuterRadius(), start + sweep * i / steps));
+  const int steps = 2 + static_cast<int>(sweep / 2);
+  std::vector<Spot> spots;
+  for (int i = 0; i <= steps; ++i) spots.push_back(AtAngle(layout.Centre(), RimRadius(layout), start + sweep * i / steps));
   for (int i = steps; i >= 0; --i)
-    points.push_back(AtAngle(layout.Centre(), layout.CentreRadius(), start + sweep * i / steps));
-  UniqueBrush brush(CreateSolidBrush(color));
-  UniquePen pen(CreatePen(PS_SOLID, 1, color));
-  SelectObjectScope b(dc, brush.get()), p(dc, pen.get());
-  Polygon(dc, points.data(), static_cast<int>(points.size()));
-}
-
-void Disc(HDC dc, POINT centre, int radius, COLORREF fill, COLORREF border) {
-  UniqueBrush brush(CreateSolidBrush(fill));
-  UniquePen pen(CreatePen(PS_SOLID, 1, border));
-  SelectObjectScope b(dc, brush.get()), p(dc, pen.get());
-  Ellipse(dc, centre.x - radius, centre.y - radius, centre.x + radius + 1, centre.y + radius + 1);
-}
-
-void Line(HDC dc, POINT from, POINT to) {
-  MoveToEx(dc, from.x, from.y, nullptr);
-  LineTo(dc, to.x, to.y);
+    spots.push_back(AtAngle(layout.Centre(), layout.CentreRadius(), start + sweep * i / steps));
+  Polygon(dc, spots, color);
 }
 
 // A cross (closes the menu) or an arrow pointing left (back to the first ring).
 void CentreGlyph(HDC dc, POINT c, int size, bool back) {
-  UniquePen pen(CreatePen(PS_SOLID, 2, kGlyphColor));
-  SelectObjectScope p(dc, pen.get());
-  const int s = size / 2;
+  const double x = c.x, y = c.y, s = size / 2.0;
+  auto line = [&](double x1, double y1, double x2, double y2) { Line(dc, {x1, y1}, {x2, y2}, kGlyphColor, 2.0); };
   if (back) {
-    Line(dc, {c.x - s, c.y}, {c.x + s, c.y});
-    Line(dc, {c.x - s, c.y}, {c.x - s / 2, c.y - s / 2});
-    Line(dc, {c.x - s, c.y}, {c.x - s / 2, c.y + s / 2});
+    line(x - s, y, x + s, y);
+    line(x - s, y, x - s / 2, y - s / 2);
+    line(x - s, y, x - s / 2, y + s / 2);
   } else {
-    Line(dc, {c.x - s / 2, c.y - s / 2}, {c.x + s / 2, c.y + s / 2});
-    Line(dc, {c.x - s / 2, c.y + s / 2}, {c.x + s / 2, c.y - s / 2});
+    line(x - s / 2, y - s / 2, x + s / 2, y + s / 2);
+    line(x - s / 2, y + s / 2, x + s / 2, y - s / 2);
   }
 }
 
-// A small triangle on the rim of a sub-item's segment, pointing outwards: it opens a ring.
+// The mark of a sub-item: an arrowhead on the rim of its segment pointing straight out from the
+// centre, where its ring opens. It is longer than it is wide, so its tip reads as the way it points.
 void SubItemMark(HDC dc, const RadialLayout &layout, int index) {
   const double middle = layout.SegmentStart(index) + layout.SegmentSweep() / 2;
-  const int r = layout.OuterRadius();
-  const int depth = r / 14;
-  POINT tri[3] = {AtAngle(layout.Centre(), r - 2, middle), AtAngle(layout.Centre(), r - 2 - depth, middle - 4),
-                  AtAngle(layout.Centre(), r - 2 - depth, middle + 4)};
-  UniqueBrush brush(CreateSolidBrush(kGlyphColor));
-  SelectObjectScope b(dc, brush.get()), p(dc, GetStockObject(NULL_PEN));
-  Polygon(dc, tri, 3);
+  const double tip = RimRadius(layout) - 3, length = std::max(8.0, layout.OuterRadius() / 11.0);
+  const double halfWidth = length * 0.4;
+  const Spot base = AtAngle(layout.Centre(), tip - length, middle);
+  const double along = (middle + 90) * kPi / 180.0;  // the direction along the rim
+  const double dx = halfWidth * std::sin(along), dy = -halfWidth * std::cos(along);
+  Polygon(dc, {AtAngle(layout.Centre(), tip, middle), Spot{base.x + dx, base.y + dy}, Spot{base.x - dx, base.y - dy}},
+          kGlyphColor);
 }
 
 }  // namespace
 
 void TdxRibbonRadialMenu::PaintTo(HDC dc) const {
   const RadialLayout layout = Layout();
-  const int size = layout.Size();
   const POINT centre = layout.Centre();
+  const auto &items = ShownItems();
   SaveDCScope saved(dc);
   {
-    UniqueBrush clear(CreateSolidBrush(kDiscColor));
-    RECT all{0, 0, size, size};
-    FillRect(dc, &all, clear.get());
-  }
-  Disc(dc, centre, layout.OuterRadius() - 1, kDiscColor, kBorderColor);
-
-  const auto &items = ShownItems();
-  for (int i = 0; i < layout.Count(); ++i) {
-    const auto *button = dynamic_cast<const TdxBarButton *>(items[static_cast<size_t>(i)]);
-    const bool down = button && button->ButtonStyle == bsChecked && button->Down;
-    const bool hot = i == hot_;
-    if (down || hot) FillSegment(dc, layout, i, down ? (hot ? kHotDownColor : kDownColor) : kHotColor);
-  }
-  if (layout.Count() > 1) {
-    UniquePen pen(CreatePen(PS_SOLID, 1, kLineColor));
-    SelectObjectScope p(dc, pen.get());
+    SmoothCanvas canvas(dc, layout.Size());
+    if (!canvas) return;
+    HDC fine = canvas.dc();
+    Disc(fine, centre, RimRadius(layout), kDiscColor);
     for (int i = 0; i < layout.Count(); ++i) {
-      const double at = layout.SegmentStart(i);
-      Line(dc, AtAngle(centre, layout.CentreRadius(), at), AtAngle(centre, layout.OuterRadius() - 1, at));
+      const auto *button = dynamic_cast<const TdxBarButton *>(items[static_cast<size_t>(i)]);
+      const bool down = button && button->ButtonStyle == bsChecked && button->Down;
+      const bool hot = i == hot_;
+      if (down || hot) FillSegment(fine, layout, i, down ? (hot ? kHotDownColor : kDownColor) : kHotColor);
     }
+    if (layout.Count() > 1) {
+      for (int i = 0; i < layout.Count(); ++i) {
+        const double at = layout.SegmentStart(i);
+        Line(fine, AtAngle(centre, layout.CentreRadius(), at), AtAngle(centre, RimRadius(layout) - 1, at), kLineColor, 1.0);
+      }
+    }
+    Circle(fine, centre, RimRadius(layout), kBorderColor);
+    canvas.Commit();
   }
 
   const TcxImageList *images = BarManager ? BarManager->ImageOptions.Images : nullptr;
   const int iconSize = images ? images->Height : 16;
-  UniqueFont font(CreateFontW(-MulDiv(8, dpi_, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Tahoma"));
-  SelectObjectScope f(dc, font.get());
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, kTextColor);
-  for (int i = 0; i < layout.Count(); ++i) {
-    const TdxBarItem *item = items[static_cast<size_t>(i)];
-    if (!item) continue;
-    RECT icon = layout.IconRect(i, iconSize);
-    if (images) images->Draw(dc, icon.left, icon.top, item->ImageIndex, true);
-    RECT text = layout.CaptionRect(i, iconSize);
-    DrawTextW(dc, item->Caption.c_str(), static_cast<int>(item->Caption.size()), &text,
-              DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
-    if (dynamic_cast<const TdxBarSubItem *>(item)) SubItemMark(dc, layout, i);
+  {
+    UniqueFont font(CreateFontW(-MulDiv(8, dpi_, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Tahoma"));
+    SelectObjectScope f(dc, font.get());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, kTextColor);
+    for (int i = 0; i < layout.Count(); ++i) {
+      const TdxBarItem *item = items[static_cast<size_t>(i)];
+      if (!item) continue;
+      RECT icon = layout.IconRect(i, iconSize);
+      if (images) images->Draw(dc, icon.left, icon.top, item->ImageIndex, true);
+      RECT text = layout.CaptionRect(i, iconSize);
+      DrawTextW(dc, item->Caption.c_str(), static_cast<int>(item->Caption.size()), &text,
+                DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    }
   }
 
-  Disc(dc, centre, layout.CentreRadius(), kCentreColor, kBorderColor);
-  CentreGlyph(dc, centre, layout.CentreRadius(), sub_ != nullptr);
+  SmoothCanvas canvas(dc, layout.Size());
+  if (!canvas) return;
+  HDC fine = canvas.dc();
+  for (int i = 0; i < layout.Count(); ++i)
+    if (dynamic_cast<const TdxBarSubItem *>(items[static_cast<size_t>(i)])) SubItemMark(fine, layout, i);
+  Disc(fine, centre, layout.CentreRadius(), kCentreColor);
+  Circle(fine, centre, layout.CentreRadius(), kBorderColor);
+  CentreGlyph(fine, centre, layout.CentreRadius(), sub_ != nullptr);
+  canvas.Commit();
+}
+
+void TdxRibbonRadialMenu::PaintWindow(HDC dc) const {
+  const int size = Layout().Size();
+  // Round the disc lies what the screen showed there when the menu opened, so its smooth edge blends
+  // into it; without that picture, the disc's own colour.
+  if (backdrop_) {
+    UniqueMemoryDC source(CreateCompatibleDC(dc));
+    SelectObjectScope select(source.get(), backdrop_.get());
+    BitBlt(dc, 0, 0, size, size, source.get(), 0, 0, SRCCOPY);
+  } else {
+    UniqueBrush brush(CreateSolidBrush(kDiscColor));
+    RECT all{0, 0, size, size};
+    FillRect(dc, &all, brush.get());
+  }
+  PaintTo(dc);
+}
+
+void TdxRibbonRadialMenu::TakeBackdrop(const RECT &area) {
+  backdrop_.reset();
+  WindowDC screen(nullptr);
+  if (!screen.dc()) return;
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  UniqueBitmap picture(CreateCompatibleBitmap(screen.dc(), width, height));
+  UniqueMemoryDC target(CreateCompatibleDC(screen.dc()));
+  if (!picture || !target) return;
+  {
+    SelectObjectScope select(target.get(), picture.get());
+    if (!BitBlt(target.get(), 0, 0, width, height, screen.dc(), area.left, area.top, SRCCOPY)) return;
+  }
+  backdrop_ = std::move(picture);
 }
 
 }  // namespace kit

@@ -128,10 +128,10 @@ LRESULT TdxRibbonRadialMenu::Message(UINT msg, WPARAM wp, LPARAM lp) {
       const int size = Layout().Size();
       BackBuffer back(paint.dc(), size, size);
       if (back) {
-        PaintTo(back.dc());
+        PaintWindow(back.dc());
         BitBlt(paint.dc(), 0, 0, size, size, back.dc(), 0, 0, SRCCOPY);
       } else {
-        PaintTo(paint.dc());
+        PaintWindow(paint.dc());
       }
       return 0;
     }

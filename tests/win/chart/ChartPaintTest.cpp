@@ -141,7 +141,10 @@ TEST(ChartPaint, PieLabelsOfSmallSlicesDoNotOverlap) {
   auto picture = PaintChart(chart, L"chart-pie-labels");
   ChartFonts fonts = MakeChartFonts(picture->dc());
   const DiagramLayout layout = LayoutChart(chart, picture->dc(), fonts, 600, 400).Diagrams.at(0);
-  ASSERT_EQ(layout.ValueLabels.size(), 13u);
+  // The small slices crowd one spot of the rim: as many of their labels as fit beside it stay, the
+  // others are left out; the large slice keeps its label.
+  ASSERT_GE(layout.ValueLabels.size(), 6u);
+  EXPECT_EQ(layout.ValueLabels.front().Text, L"B\u00fcy\u00fck: 1.000");
   const PieBox &pie = layout.Pies.at(0);
   for (const TextBox &label : layout.ValueLabels) {
     // The point of the label nearest to the centre lies outside the circle.

@@ -1,5 +1,6 @@
 #include "win/menu/MenuCommandsFixture.h"
 
+#include "grid/GridSutunlari.h"
 #include "support/FolderFiles.h"
 
 namespace menutest {
@@ -16,6 +17,14 @@ int MenuCommandsTest::GridInOwnWindow(const std::wstring &name) {
   ownWindows_.push_back(h);
   ShowWindow(h, SW_SHOWNOACTIVATE);
   return GridOlusturW(h, name, 0, 0, 400, 300);
+}
+
+int MenuCommandsTest::GridWithColumns(const std::wstring &name) {
+  const int g = GridInOwnWindow(name);
+  GridSutunEkleW(g, L"Tarih", L"TARIH", 36);
+  GridSutunEkleW(g, L"Ad", L"AD", 1);
+  GridSutunEkleW(g, L"Adet", L"ADET", 3);
+  return g;
 }
 
 void MenuCommandsTest::RightClick(int grid) {

@@ -18,6 +18,8 @@ class MenuCommandsTest : public hosting::HostingTest {
 
   // A grid in a host window of its own (so that it can be destroyed alone); returns its index.
   int GridInOwnWindow(const std::wstring &name);
+  // Such a grid with a date-time, a text and an integer column (type codes 36, 1 and 3).
+  int GridWithColumns(const std::wstring &name);
   // A right-click in the middle of the grid, as the system reports it to the grid's site.
   static void RightClick(int grid);
   // Pops the menu on the grid and clicks the items with these captions in turn (a sub-item, then a

@@ -2,11 +2,14 @@
 // settings, which menu a right-click pops, and what happens to the menu when its grid goes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "grid/GridAyarlari.h"
 #include "grid/GridOlaylari.h"
 #include "kit/Screen.h"
 #include "kit/graphics/ImageList.h"
+#include "win/kit/GridFixture.h"
 #include "win/menu/MenuCommandsFixture.h"
 
 namespace {
@@ -86,6 +89,64 @@ TEST_F(MenuCommandsTest, TheKindStoredForTheGridIsTheCheckButtonThatIsDown) {
     EXPECT_EQ(static_cast<kit::TdxBarButton *>(kinds[1])->Down, c.ay);
     EXPECT_EQ(static_cast<kit::TdxBarButton *>(kinds[2])->Down, c.yil);
     TumGirileriYokEtW();
+  }
+}
+
+// The check buttons "Gün", "Ay" and "Yıl" that are down, and what the ring shows of them: the
+// captions of the segments painted apart from the others (the checked ones).
+std::vector<std::wstring> DownKinds() {
+  std::vector<std::wstring> down;
+  for (kit::TdxBarItem *item : static_cast<kit::TdxBarSubItem *>(RadyalMenu->ItemLinks.at(3))->ItemLinks)
+    if (static_cast<kit::TdxBarButton *>(item)->Down) down.push_back(item->Caption);
+  return down;
+}
+
+std::vector<std::wstring> PaintedChecked(int grid) {
+  MenuCommandsTest::ClickMenu(grid, {L"Tarih Gruplama"});
+  const kit::RadialLayout layout = RadyalMenu->Layout();
+  const std::vector<kit::TdxBarItem *> items = RadyalMenu->ShownItems();
+  gridtest::Picture picture(layout.Size(), layout.Size());
+  RadyalMenu->PaintTo(picture.dc());
+  RadyalMenu->CloseUp();
+  std::vector<COLORREF> rims;
+  for (int i = 0; i < layout.Count(); ++i) rims.push_back(picture.Pixel(layout.RimPoint(i).x, layout.RimPoint(i).y));
+  std::vector<std::wstring> checked;
+  for (size_t i = 0; i < rims.size(); ++i)
+    if (std::count(rims.begin(), rims.end(), rims[i]) == 1) checked.push_back(items.at(i)->Caption);
+  return checked;
+}
+
+TEST_F(MenuCommandsTest, AfterEveryDateChoiceTheKindInForceIsTheOnlyOneChecked) {
+  const wchar_t *const gun = L"G\u00fcn", *const yil = L"Y\u0131l";
+  AyarDosyasi("[GenelAyarlar]\r\nTarihGruplamaTuru=G\xC3\xBCn\r\n");
+  const int first = GridWithColumns(L"Birinci");
+  ASSERT_EQ(DownKinds(), std::vector<std::wstring>{gun});
+  // Each choice made as the user makes it, the one in force among them, and the menu opened again.
+  for (const wchar_t *kind : {L"Ay", yil, gun, gun, L"Ay"}) {
+    SCOPED_TRACE(testing::Message() << "after " << testing::PrintToString(std::wstring(kind)));
+    ClickMenu(first, {L"Tarih Gruplama", kind});
+    EXPECT_EQ(DownKinds(), std::vector<std::wstring>{kind});
+    EXPECT_EQ(PaintedChecked(first), std::vector<std::wstring>{kind});
+  }
+
+  // A grid made later has its own stored kind ("Gün"), but its date column groups by month as every
+  // date column does since the last choice: the menu shows what is in force there.
+  const int second = GridWithColumns(L"Ikinci");
+  GridAyarlariniBul(L"Ikinci")->TarihGruplamaTuru = gun;
+  View(second).Columns(0)->SetDateTimeGrouping(kit::dtgByMonth);
+  EXPECT_EQ(PaintedChecked(second), std::vector<std::wstring>{L"Ay"});
+  EXPECT_EQ(DownKinds(), std::vector<std::wstring>{L"Ay"});
+  EXPECT_EQ(PaintedChecked(first), std::vector<std::wstring>{L"Ay"});
+}
+
+TEST_F(MenuCommandsTest, ADateChoiceThatChangesNothingLeavesTheCheckWhereItWas) {
+  // No settings file: the grid has no entry of its own, so a choice changes nothing.
+  const int g = GridWithColumns(L"Stok");
+  ASSERT_EQ(GridAyarlariniBul(L"Stok"), nullptr);
+  for (const wchar_t *kind : {L"Y\u0131l", L"G\u00fcn"}) {
+    ClickMenu(g, {L"Tarih Gruplama", kind});
+    EXPECT_EQ(DownKinds(), std::vector<std::wstring>{L"G\u00fcn"});
+    EXPECT_EQ(PaintedChecked(g), std::vector<std::wstring>{L"G\u00fcn"});
   }
 }
 

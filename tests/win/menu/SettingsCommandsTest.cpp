@@ -36,14 +36,6 @@ std::string DefaultSettings() {
 class SettingsCommands : public MenuCommandsTest {
  public:
   realinput::InputLock inputLock_;
-  // A grid with a date-time, a text and an integer column (type codes 36, 1 and 3).
-  int GridWithColumns(const std::wstring &name) {
-    const int g = GridInOwnWindow(name);
-    GridSutunEkleW(g, L"Tarih", L"TARIH", 36);
-    GridSutunEkleW(g, L"Ad", L"AD", 1);
-    GridSutunEkleW(g, L"Adet", L"ADET", 3);
-    return g;
-  }
   static std::vector<TcxDataDateTimeGrouping> Groupings(int g) {
     std::vector<TcxDataDateTimeGrouping> out;
     for (int i = 0; i < View(g).ColumnCount(); ++i) out.push_back(View(g).Columns(i)->DateTimeGrouping());
