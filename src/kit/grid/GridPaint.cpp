@@ -377,7 +377,7 @@ void GridSite::PaintDragImage(HDC dc, const GridLayout &l) {
   // Where the header would go: an insertion mark in the header row or in the group-by box.
   POINT pt = drag_.Now;
   RECT mark{};
-  if (l.HasGroupByBox && PtInRect(&l.GroupByBox, pt)) {
+  if (l.HasGroupByBox && PtInRect(&l.GroupByBox, pt) && !drag_.FromChooser) {
     int level = GroupInsertPosition(l, pt);
     int x = l.Scale(4);
     if (!l.GroupButtons.empty())
