@@ -242,8 +242,10 @@ void GridSite::DropHeader(POINT pt) {
   };
 
   if (drag_.FromChooser) {
-    // Back from the chooser: shown where it is let go on the header row, else left hidden.
+    // Back from the chooser: shown where it is let go on the header row (and out of the grouping,
+    // as a double-click on its entry does), else left hidden.
     if (inHeader && !column->Visible()) {
+      if (column->GroupIndex() >= 0) column->SetGroupIndex(-1);
       moveTo(InsertPosition(l, pt));
       column->SetVisible(true);
     }
