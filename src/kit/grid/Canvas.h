@@ -71,8 +71,13 @@ class TcxCanvas {
   void FillRect(const RECT &r);
   // Draws text in the font and font colour, with a transparent background.
   void DrawText(const std::wstring &text, RECT r, UINT format);
-  // Draws text inside r, aligned, vertically centred, ending in an ellipsis when it does not fit.
+  // Draws one line of text inside r, aligned, vertically centred, ending in "..." when it does not
+  // fit. The glyphs are placed at the advances the font reports (GetTextExtentExPointW), so the ink
+  // lies where the text was measured to lie: whole, with its margin, and never cut by r.
   void DrawTextAligned(const std::wstring &text, const RECT &r, TAlignment align);
+  // The width DrawTextAligned needs for text in the canvas's font: its advances plus the ink that
+  // the first and last glyphs put outside them.
+  int TextWidth(const std::wstring &text);
 
  private:
   HDC dc_;

@@ -1,7 +1,14 @@
 // The column chooser ("customization form"): a small tool window beside the grid listing the
-// view's hidden columns. Double-clicking an entry (or Enter) shows its column again; a header
-// dropped on the window hides its column. Closing the window ends the customization. The form is
-// listed on the kit's screen object while it exists, so that a click elsewhere can hide it.
+// view's hidden columns. An entry dragged onto the header row shows its column there again, as
+// does a double-click on it (or Enter); a header dropped on the window hides its column. Its title
+// strip moves it and its close button ends the customization. The form is listed on the kit's
+// screen object while it exists, so that a click elsewhere can hide it.
+//
+// The window draws its own title strip and close button rather than taking a system caption: Wine
+// hands captioned and sizable top-level windows to the X window manager and, on a display without
+// one, waits two seconds for it whenever such a window is hidden or destroyed. The grid then froze
+// with the closed chooser still on the screen, and the user's next click went to the grid below
+// or opened the chooser again.
 #pragma once
 #include <windows.h>
 
@@ -31,13 +38,32 @@ class TcxGridCustomizationForm : public TScreenForm {
   // Whether a screen point lies on the window.
   bool Contains(POINT screen) const;
 
+  // Client-area parts: the title strip, its close button, the list and the hint below it.
+  RECT TitleRect() const;
+  RECT CloseButtonRect() const;
+
   LRESULT Message(UINT msg, WPARAM wp, LPARAM lp);
+  // Messages of the list box, which it sees before the list box does: a press and a move on an
+  // entry start dragging its column to the grid. Returns true when it handled the message.
+  bool ListMessage(UINT msg, WPARAM wp, LPARAM lp);
 
  private:
+  enum class Press { None, Title, Close, Entry };
   TcxGridTableView &view_;
   UniqueWindow hwnd_;
   HWND list_ = nullptr;
+  WNDPROC listProc_ = nullptr;
   bool refreshing_ = false;
+  int dpi_ = 96;
+  Press press_ = Press::None;
+  POINT pressAt_{};   // screen point of the press
+  RECT pressRect_{};  // the window's rectangle at the press (moving by the title strip)
+  int pressItem_ = -1;
+  bool closeHot_ = false;
+
+  void Arrange();
+  void Paint(HDC dc);
+  static LRESULT CALLBACK ListProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 };
 
 }  // namespace kit

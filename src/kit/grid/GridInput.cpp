@@ -180,6 +180,15 @@ void GridSite::OnButtonUp(POINT pt, WPARAM keys) {
   Invalidate();
 }
 
+void GridSite::BeginChooserDrag(TcxGridColumn *column, POINT screen) {
+  if (!hwnd_ || !column || column->Visible()) return;
+  POINT pt = screen;
+  ScreenToClient(hwnd_, &pt);
+  drag_ = Drag{DragKind::MoveHeader, column, pt, pt, 0, true};
+  SetCapture(hwnd_);
+  Invalidate();
+}
+
 void GridSite::CancelDrag() {
   if (drag_.Kind == DragKind::None) return;
   if (drag_.Kind == DragKind::Resize && drag_.Column) drag_.Column->SetWidth(drag_.StartWidth);
@@ -232,7 +241,15 @@ void GridSite::DropHeader(POINT pt) {
     column->SetIndex(position);
   };
 
-  if (drag_.Kind == DragKind::MoveHeader) {
+  if (drag_.FromChooser) {
+    // Back from the chooser: shown where it is let go on the header row (and out of the grouping,
+    // as a double-click on its entry does), else left hidden.
+    if (inHeader && !column->Visible()) {
+      if (column->GroupIndex() >= 0) column->SetGroupIndex(-1);
+      moveTo(InsertPosition(l, pt));
+      column->SetVisible(true);
+    }
+  } else if (drag_.Kind == DragKind::MoveHeader) {
     if (inBox && o.ColumnGrouping) {
       GroupBy(*view, column, GroupInsertPosition(l, pt));
     } else if (inHeader && o.ColumnMoving) {

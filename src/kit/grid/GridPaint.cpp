@@ -56,9 +56,13 @@ bool RaiseDraw(const Handler &handler, Args &&...args) {
   return done;
 }
 
+// The sort arrow of a header cell: a triangle size pixels wide whose left edge lies 2 * size from
+// the cell's right edge.
+int SortGlyphLeft(const RECT &cell, int size) { return cell.right - 2 * size; }
+
 void SortGlyph(HDC dc, const RECT &cell, TcxDataSortOrder order, int size, COLORREF color) {
   if (order == soNone) return;
-  int cx = cell.right - size - size / 2, cy = (cell.top + cell.bottom) / 2;
+  int cx = SortGlyphLeft(cell, size) + size / 2, cy = (cell.top + cell.bottom) / 2;
   POINT pts[3];
   if (order == soAscending) {
     pts[0] = {cx - size / 2, cy + size / 4};
@@ -117,7 +121,8 @@ void GridSite::Paint(HDC dc, const GridLayout &l, bool focused) {
     DrawEdge(target, &edge, BDR_RAISEDINNER, BF_RECT);
     if (!column) return;
     RECT text{r.left + pad + 1, r.top, r.right - pad - 1, r.bottom};
-    if (column->SortOrder() != soNone) text.right -= glyph + glyph / 2;
+    // The caption keeps a gap before the sort arrow.
+    if (column->SortOrder() != soNone) text.right = std::min<LONG>(text.right, SortGlyphLeft(r, glyph) - pad - 1);
     canvas.DrawTextAligned(column->Caption(), text, inBox ? taLeftJustify : column->HeaderAlignmentHorz);
     SortGlyph(target, r, column->SortOrder(), glyph, pal.Shadow);
   };
@@ -126,7 +131,8 @@ void GridSite::Paint(HDC dc, const GridLayout &l, bool focused) {
   if (l.HasGroupByBox) {
     Fill(dc, l.GroupByBox, pal.Shadow);
     if (l.GroupButtons.empty()) {
-      TcxCanvas canvas(dc, fonts_, l.Dpi, pal.Shadow, pal.Face);
+      // Dark text on the mid-grey box: the button face's light grey would hardly show on it.
+      TcxCanvas canvas(dc, fonts_, l.Dpi, pal.Shadow, pal.FaceText);
       SetFont(canvas, headerFont, nullptr);
       canvas.Font.Style = 0;
       RECT text{l.GroupByBox.left + l.Scale(10), l.GroupByBox.top, l.GroupByBox.right - l.Scale(4), l.GroupByBox.bottom};
@@ -174,7 +180,7 @@ void GridSite::Paint(HDC dc, const GridLayout &l, bool focused) {
       SetFont(canvas, contentFont, nullptr);
       canvas.Font.Color = clGrayText;
       RECT r{l.RowsArea.left, l.RowsArea.top + l.Scale(4), l.RowsArea.right, l.RowsArea.top + l.Scale(4) + l.DataRowHeight};
-      canvas.DrawText(Localize(L"sNoData", L"<No data to display>"), r, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+      canvas.DrawTextAligned(Localize(L"sNoData", L"<No data to display>"), r, taCenter);
     }
     for (const LayoutRow &row : l.Rows) {
       TcxCustomGridRecord record = view.RecordOfRow(row.RowIndex);
@@ -262,15 +268,17 @@ void GridSite::Paint(HDC dc, const GridLayout &l, bool focused) {
             }
             i = j;
           }
-          int textRight = contentRight;
-          for (const Cell &cell : cells) textRight = std::min<int>(textRight, cell.Bounds.left);
           TcxGridColumn *groupColumn = view.ColumnOfItem(data.Groups.GroupItemIndex(row.Info.DataGroupIndex));
           std::wstring caption;
           if (groupColumn)
             caption = groupColumn->Caption() + L" : " +
                       GroupValueText(*groupColumn, data.Groups.GroupValue(row.Info.DataGroupIndex), data.Locale());
           if (!bracket.empty()) caption += L" (" + bracket + L")";
-          rowCanvas.DrawTextAligned(caption, RECT{left + l.LevelIndent, rb.top, textRight - pad, rb.bottom - 1}, taLeftJustify);
+          // The summaries first, right-aligned in their cells; then the caption, which runs across the
+          // row over the free part of the cells and stops, with an ellipsis, short of the first
+          // summary text it would meet.
+          const int captionLeft = left + l.LevelIndent;
+          int captionRight = contentRight - pad;
           for (const Cell &cell : cells) {
             TcxCanvas canvas(dc, fonts_, l.Dpi, pal.Face, pal.FaceText);
             canvas.Font = rowCanvas.Font;
@@ -279,13 +287,27 @@ void GridSite::Paint(HDC dc, const GridLayout &l, bool focused) {
             info.Text = data.Summary.GroupSummaryTexts(row.Info.DataGroupIndex, cell.Index);
             info.Bounds = cell.Bounds;
             info.AlignmentHorz = taRightJustify;
-            SaveDCScope cellSave(dc);
-            IntersectClipRect(dc, rb.left, rb.top, rb.right, rb.bottom - 1);
-            if (!RaiseDraw(view.OnCustomDrawGroupSummaryCell, &view, &canvas, &record, cell.Column, items[cell.Index], &info)) {
-              canvas.FillRect(info.Bounds);
-              canvas.DrawTextAligned(info.Text, RECT{info.Bounds.left + pad, info.Bounds.top, info.Bounds.right - pad,
-                                                     info.Bounds.bottom}, info.AlignmentHorz);
+            {
+              SaveDCScope cellSave(dc);
+              IntersectClipRect(dc, rb.left, rb.top, rb.right, rb.bottom - 1);
+              if (!RaiseDraw(view.OnCustomDrawGroupSummaryCell, &view, &canvas, &record, cell.Column, items[cell.Index],
+                             &info)) {
+                canvas.FillRect(info.Bounds);
+                canvas.DrawTextAligned(info.Text, RECT{info.Bounds.left + pad, info.Bounds.top, info.Bounds.right - pad,
+                                                       info.Bounds.bottom}, info.AlignmentHorz);
+              }
             }
+            // Where the summary's text begins, in the font it was painted with; a handler that
+            // paints the cell itself keeps its text within a few pixels of the right edge.
+            if (info.Text.find_first_not_of(L" \t\r\n") == std::wstring::npos) continue;
+            int textRight = info.Bounds.right - pad;
+            int textLeft = info.Bounds.right - std::max(pad, l.Scale(6)) - canvas.TextWidth(info.Text);
+            if (textRight > captionLeft) captionRight = std::min(captionRight, textLeft - 2 * pad);
+          }
+          if (captionRight > captionLeft) {
+            int captionWidth = rowCanvas.TextWidth(caption);
+            rowCanvas.FillRect(RECT{captionLeft, rb.top, std::min(captionRight, captionLeft + captionWidth + pad), rb.bottom - 1});
+            rowCanvas.DrawTextAligned(caption, RECT{captionLeft, rb.top, captionRight, rb.bottom - 1}, taLeftJustify);
           }
           break;
         }
@@ -355,7 +377,7 @@ void GridSite::PaintDragImage(HDC dc, const GridLayout &l) {
   // Where the header would go: an insertion mark in the header row or in the group-by box.
   POINT pt = drag_.Now;
   RECT mark{};
-  if (l.HasGroupByBox && PtInRect(&l.GroupByBox, pt)) {
+  if (l.HasGroupByBox && PtInRect(&l.GroupByBox, pt) && !drag_.FromChooser) {
     int level = GroupInsertPosition(l, pt);
     int x = l.Scale(4);
     if (!l.GroupButtons.empty())

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "kit/Gdi.h"
 #include "kit/grid/Grid.h"
@@ -104,15 +105,21 @@ void GridSite::FocusRow(int row) {
   int count = data.RowCount();
   if (count == 0) return;
   row = std::clamp(row, 0, count - 1);
-  // Group footer rows take no focus: step over them in the direction of travel.
+  // Group footer rows take no focus: step over them in the direction of travel, and back from the
+  // end when only footers lie beyond (the last rows of a grid with group footers are footers).
   int current = data.FocusedRowIndex();
   int step = row < current ? -1 : 1;
-  for (int r = row; r >= 0 && r < count; r += step)
-    if (data.Row(r).Kind != core::RowKind::GroupFooter) {
-      row = r;
-      break;
-    }
-  if (data.Row(row).Kind == core::RowKind::GroupFooter) return;
+  int target = -1;
+  for (int dir : {step, -step}) {
+    for (int r = row; r >= 0 && r < count; r += dir)
+      if (data.Row(r).Kind != core::RowKind::GroupFooter) {
+        target = r;
+        break;
+      }
+    if (target >= 0) break;
+  }
+  if (target < 0) return;
+  row = target;
   data.SetFocusedRowIndex(row);
   // Scroll it into view.
   const GridLayout &l = Layout();

@@ -40,6 +40,10 @@ class GridSite {
   void ScrollRows(int delta);
   void ToggleGroup(int row, std::optional<bool> expand = std::nullopt);
   void ScrollHorizontally(int delta);
+  // Starts dragging a hidden column out of the column chooser at a screen point: the site takes the
+  // mouse, shows the column's header under it and, when it is let go on the header row, shows the
+  // column at that place. Let go anywhere else, the column stays hidden.
+  void BeginChooserDrag(TcxGridColumn *column, POINT screen);
 
   // The commands of the header menu (shown on a right-click on a header that no OnContextPopup
   // handler took).
@@ -55,6 +59,7 @@ class GridSite {
     POINT Start{};
     POINT Now{};
     int StartWidth = 0;
+    bool FromChooser = false;  // a hidden column taken from the column chooser
   };
 
   TcxGrid &grid_;

@@ -192,6 +192,58 @@ TEST_F(GroupedGridInput, ButtonDoubleClickAndKeysExpandAndCollapse) {
   EXPECT_EQ(dc.FocusedRowIndex(), r);
 }
 
+TEST_F(GroupedGridInput, EndCtrlEndAndPageDownReachTheLastRowPastTheGroupFooters) {
+  auto &dc = view->DataController;
+  core::TcxDataSummaryItem *count = dc.Summary.DefaultGroupSummaryItems.Add(0, kit::skCount, L"0");
+  count->Position = kit::spFooter;
+  view->OptionsView.GroupFooters = kit::gfAlwaysVisible;
+  // Ctrl+End is End with Ctrl down; the grid reads the key state, not the message.
+  auto hold = [](BYTE ctrl) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = ctrl;
+    SetKeyboardState(keys);
+  };
+  struct Case {
+    const char *what;
+    bool expandLast;
+    WPARAM key;
+    bool ctrl;
+    int presses;
+  };
+  const Case cases[] = {
+      {"End, groups collapsed", false, VK_END, false, 1},
+      {"Ctrl+End, groups collapsed", false, VK_END, true, 1},
+      {"End, last group expanded", true, VK_END, false, 1},
+      {"Ctrl+End, last group expanded", true, VK_END, true, 1},
+      {"Page Down until the end", true, VK_NEXT, false, 20},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    dc.FullCollapse();
+    if (c.expandLast) {
+      int lastGroup = dc.RowCount() - 1;
+      while (dc.Row(lastGroup).Kind != core::RowKind::Group) --lastGroup;
+      dc.Expand(dc.Row(lastGroup).DataGroupIndex);
+    }
+    view->Changed();
+    Layout();  // the layout applies the footer mode to the rows
+    // The rows end in group footers; the last row that takes the focus is the one before them.
+    int last = dc.RowCount() - 1;
+    ASSERT_EQ(dc.Row(last).Kind, core::RowKind::GroupFooter);
+    while (dc.Row(last).Kind == core::RowKind::GroupFooter) --last;
+    Click(RowCenter(0));
+    ASSERT_EQ(dc.FocusedRowIndex(), 0);
+    hold(c.ctrl ? 0x80 : 0);
+    for (int i = 0; i < c.presses; ++i) Key(c.key);
+    hold(0);
+    EXPECT_EQ(dc.FocusedRowIndex(), last);
+    const kit::LayoutRow *shown = Layout().FindRow(last);
+    ASSERT_NE(shown, nullptr) << "the focused row is scrolled into view";
+    EXPECT_LE(shown->Bounds.bottom, Layout().RowsArea.bottom);
+  }
+}
+
 TEST_F(GridInput, KeysAndWheelMoveTheFocusAndScroll) {
   Fill(1000);
   auto &dc = view->DataController;

@@ -2,7 +2,10 @@
 // summaries, the group-by box hint, and the custom-draw events with their canvas and view info.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <memory>
 #include <cstdio>
 
 #include "GridFixture.h"
@@ -41,6 +44,44 @@ class GridPaint : public GridTest {
     view->Styles.Group = group;
   }
 };
+
+// The smallest rectangle around the pixels of r that differ from background (empty when none).
+RECT InkBox(const Picture &p, const RECT &r, COLORREF background) {
+  RECT box{r.right, r.bottom, r.left, r.top};
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x)
+      if (p.Pixel(x, y) != background) {
+        box.left = std::min<LONG>(box.left, x);
+        box.top = std::min<LONG>(box.top, y);
+        box.right = std::max<LONG>(box.right, x + 1);
+        box.bottom = std::max<LONG>(box.bottom, y + 1);
+      }
+  if (box.right <= box.left) return RECT{};
+  return box;
+}
+
+// Whether two ink boxes hold the same pixels.
+bool SamePixels(const Picture &a, const RECT &ra, const Picture &b, const RECT &rb) {
+  if (ra.right - ra.left != rb.right - rb.left || ra.bottom - ra.top != rb.bottom - rb.top) return false;
+  for (int y = 0; y < ra.bottom - ra.top; ++y)
+    for (int x = 0; x < ra.right - ra.left; ++x)
+      if (a.Pixel(ra.left + x, ra.top + y) != b.Pixel(rb.left + x, rb.top + y)) return false;
+  return true;
+}
+
+// Text drawn by the canvas alone, left-aligned in a wide picture with nothing to cut it: the ink
+// box of the result, in *alone.
+RECT DrawnAlone(std::unique_ptr<Picture> &alone, const std::wstring &text, const kit::TcxFont &font,
+                COLORREF background, int height, int dpi) {
+  alone = std::make_unique<Picture>(700, height);
+  kit::FontCache fonts;
+  kit::TcxCanvas canvas(alone->dc(), fonts, dpi, background, RGB(0, 0, 0));
+  canvas.Brush.Color = static_cast<kit::TColor>(background);
+  canvas.FillRect(RECT{0, 0, 700, height});
+  canvas.Font = font;
+  canvas.DrawTextAligned(text, RECT{20, 0, 680, height}, kit::taLeftJustify);
+  return InkBox(*alone, RECT{0, 0, 700, height}, background);
+}
 
 TEST_F(GridPaint, FocusedRowTakesTheColoursItsHandlerGives) {
   view->OnCustomDrawCell = [](TcxGridTableView *, TcxCanvas *canvas, kit::TcxGridTableDataCellViewInfo *cell, bool &) {
@@ -145,6 +186,152 @@ TEST_F(GridPaint, FooterShowsItsSummariesAndTheirHandlerCanAlignThem) {
   EXPECT_GT(pic->CountOther(right, face), 20);
 }
 
+// Right-aligned figures in data and footer cells are whole: their ink ends inside the cell's
+// margin and is exactly that of the same text drawn alone; in a column too narrow for them they
+// end in "..." instead of a cut glyph.
+TEST_F(GridPaint, RightAlignedFiguresAreWholeOrEndInAnEllipsis) {
+  view->OptionsView.Footer = true;
+  kit::TcxStyle *footerStyle = grid->CreateStyle();
+  footerStyle->FontSize = 9;
+  footerStyle->Bold = true;
+  view->Styles.Footer = footerStyle;
+  view->DataController.Summary.FooterSummaryItems.Add(2, kit::skSum, L",0.00");
+  amount->Properties.Alignment.Horz = kit::taRightJustify;
+  // What the library's handlers do: data cells in bold Tahoma 8, footer cells bold and right-aligned.
+  const COLORREF white = RGB(255, 255, 255);
+  view->OnCustomDrawCell = [](TcxGridTableView *, TcxCanvas *canvas, kit::TcxGridTableDataCellViewInfo *, bool &) {
+    canvas->Font.Style = kit::fsBold;
+    canvas->Font.Name = L"Tahoma";
+    canvas->Font.Size = 8;
+    canvas->Brush.Color = 0xFFFFFF;
+    canvas->Font.Color = 0;
+  };
+  view->OnCustomDrawFooterCell = [](TcxGridTableView *, TcxCanvas *canvas, kit::TcxGridFooterCellViewInfo *info,
+                                    bool &done) {
+    info->AlignmentHorz = kit::taRightJustify;
+    canvas->Font.Style = kit::fsBold;
+    done = false;
+  };
+  auto &dc = view->DataController;
+  dc.BeginUpdate();
+  dc.SetValue(0, 2, core::Variant::Dbl(18371.24));
+  dc.SetValue(1, 2, core::Variant::Dbl(20225217.5));
+  dc.SetValue(2, 2, core::Variant::Dbl(167076835));
+  dc.EndUpdate();
+  const int pad = 3;
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+
+  struct Case {
+    const char *what;
+    int width;
+    int row;  // -1: the footer
+  };
+  const Case cases[] = {{"data cell", 140, 0}, {"long data cell", 140, 1}, {"longer data cell", 140, 2},
+                        {"footer", 140, -1},   {"narrow data cell", 50, 1},  {"narrow footer", 60, -1}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    amount->SetWidth(c.width);
+    auto pic = Paint();
+    const kit::LayoutColumn *col = Layout().FindColumn(amount);
+    ASSERT_NE(col, nullptr);
+    RECT cell;
+    std::wstring text;
+    kit::TcxFont font;
+    COLORREF background;
+    if (c.row >= 0) {
+      const kit::LayoutRow *r = Layout().FindRow(c.row);
+      cell = RECT{col->Left, r->Bounds.top, col->Right - 1, r->Bounds.bottom - 1};
+      text = view->DisplayText(*amount, dc.GetValue(c.row, 2));
+      font = kit::TcxFont{L"Tahoma", 8, kit::fsBold, 0};
+      background = white;
+    } else {
+      const RECT f = Layout().Footer;
+      cell = RECT{col->Left + 2, f.top + 4, col->Right - 2, f.top + 3 + Layout().FooterLineHeight - 2};  // inside its frame
+      text = dc.Summary.FooterSummaryTexts(0);
+      font = kit::TcxFont{L"Tahoma", 9, kit::fsBold, kit::clBtnText};
+      background = face;
+    }
+    const RECT ink = InkBox(*pic, cell, background);
+    ASSERT_FALSE(IsRectEmpty(&ink)) << "no text in the cell";
+    EXPECT_LE(ink.right, cell.right - pad + 1) << "the figure reaches into the cell's margin";
+    // The ink is that of the whole text drawn alone or, when it does not fit, of a start of it and "...".
+    std::vector<std::wstring> shown{text};
+    for (size_t k = text.size(); k-- > 0;) shown.push_back(text.substr(0, k) + L"...");
+    const bool fits = c.width == 140;
+    bool matched = false;
+    for (size_t i = 0; i < (fits ? 1 : shown.size()) && !matched; ++i) {
+      std::unique_ptr<Picture> alone;
+      RECT aloneInk = DrawnAlone(alone, shown[i], font, background, cell.bottom - cell.top, Layout().Dpi);
+      matched = SamePixels(*pic, ink, *alone, aloneInk);
+      if (matched && !fits) {
+        EXPECT_GT(i, 0u) << "a narrow column shows an ellipsis";
+      }
+    }
+    EXPECT_TRUE(matched) << "the cell's ink is not the text drawn alone: part of a glyph is cut";
+  }
+}
+
+// A group row's caption runs across the row, past its first column and over the free part of the
+// summary cells, and stops short of the summary's text; the summary stays right-aligned and whole.
+TEST_F(GridPaint, GroupCaptionRunsAcrossTheRowUpToTheSummaryText) {
+  UseGroupStyle();
+  view->OptionsView.GroupSummaryLayout = kit::gslAlignWithColumns;
+  view->DataController.Summary.DefaultGroupSummaryItems.Add(2, kit::skSum, L",0.00");
+  city->SetCaption(L"Customer city of residence");
+  amount->SetWidth(260);
+  city->SetGroupIndex(0);
+  city->SetVisible(false);  // Name is the first column, Amount the second
+  const COLORREF navy = kNavy, white = RGB(255, 255, 255);
+  struct Case {
+    const char *what;
+    bool handler;  // a handler that paints the whole cell itself, as the library's does
+  };
+  for (const Case c : {Case{"the grid paints the summaries", false}, Case{"a handler paints them", true}}) {
+    SCOPED_TRACE(c.what);
+    view->OnCustomDrawGroupSummaryCell = nullptr;
+    if (c.handler)
+      view->OnCustomDrawGroupSummaryCell = [](TcxGridTableView *, TcxCanvas *canvas, kit::TcxGridGroupRow *,
+                                              TcxGridColumn *, kit::TcxDataSummaryItem *,
+                                              kit::TcxGridGroupSummaryCellViewInfo *info, bool &done) {
+        canvas->Brush.Color = 0x502000;
+        canvas->Font.Color = 0xFFFFFF;
+        canvas->FillRect(info->Bounds);
+        RECT r{info->Bounds.left + 2, info->Bounds.top, info->Bounds.right - 6, info->Bounds.bottom};
+        HDC dc = canvas->Handle();
+        SetBkMode(dc, TRANSPARENT);
+        DrawTextW(dc, info->Text.c_str(), -1, &r, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
+        done = true;
+      };
+    view->Changed();
+    auto pic = Paint();
+    const kit::LayoutRow &row = Layout().Rows[0];
+    const kit::LayoutColumn *first = Layout().FindColumn(name);
+    const kit::LayoutColumn *sum = Layout().FindColumn(amount);
+    ASSERT_TRUE(first && sum);
+    ASSERT_EQ(first->Right, sum->Left);
+    const RECT band{Layout().LevelLeft(0) + Layout().LevelIndent, row.Bounds.top, sum->Right, row.Bounds.bottom - 1};
+    // White ink column by column: the caption, a gap, the summary.
+    std::vector<int> inkColumns;
+    for (int x = band.left; x < band.right; ++x)
+      if (pic->Count(RECT{x, band.top, x + 1, band.bottom}, white) > 0) inkColumns.push_back(x);
+    ASSERT_FALSE(inkColumns.empty());
+    size_t gapAt = 0;  // the widest gap between ink columns separates caption and summary
+    for (size_t i = 1; i < inkColumns.size(); ++i)
+      if (inkColumns[i] - inkColumns[i - 1] > inkColumns[gapAt + 1] - inkColumns[gapAt]) gapAt = i - 1;
+    const int captionEnd = inkColumns[gapAt] + 1, summaryStart = inkColumns[gapAt + 1];
+    EXPECT_GT(captionEnd, first->Right) << "the caption stops at the first column";
+    EXPECT_GE(summaryStart - captionEnd, 4) << "the caption runs into the summary";
+    EXPECT_LE(inkColumns.back() + 1, sum->Right - 2) << "the summary is not right-aligned in its cell";
+    // The caption is whole: "Customer city of residence : <city>" drawn alone, in the group font.
+    const RECT captionInk = InkBox(*pic, RECT{band.left, band.top, captionEnd, band.bottom}, navy);
+    std::unique_ptr<Picture> alone;
+    std::wstring caption = L"Customer city of residence : " + view->DataController.Groups.GroupValue(row.Info.DataGroupIndex).AsText();
+    RECT aloneInk = DrawnAlone(alone, caption, kit::TcxFont{L"Tahoma", 10, kit::fsBold, 0xFFFFFF}, navy,
+                               band.bottom - band.top, Layout().Dpi);
+    EXPECT_TRUE(SamePixels(*pic, captionInk, *alone, aloneInk));
+  }
+}
+
 TEST_F(GridPaint, GroupFootersShowTheirGroupsFooterSummariesWhenTheModeSaysSo) {
   view->DataController.Summary.DefaultGroupSummaryItems.Add(2, kit::skSum, L",0.00");  // in the group rows
   core::TcxDataSummaryItem *count = view->DataController.Summary.DefaultGroupSummaryItems.Add(0, kit::skCount, L"0");
@@ -186,6 +373,43 @@ TEST_F(GridPaint, GroupByBoxShowsTheHintUntilAColumnIsGrouped) {
   view->Changed();
   EXPECT_FALSE(Layout().HasGroupByBox);
   EXPECT_EQ(Layout().Header.top, 0);
+}
+
+// The sort arrow keeps a gap from a right-aligned caption, and the group-by box hint stands out
+// from the box (a contrast of at least 4.5 to 1).
+TEST_F(GridPaint, SortArrowKeepsClearOfTheCaptionAndTheHintReads) {
+  amount->SetSortOrder(kit::soAscending);
+  auto pic = Paint();
+  const kit::LayoutColumn *c = Layout().FindColumn(amount);
+  const RECT header{c->Left + 2, Layout().Header.top + 2, c->Right - 2, Layout().Header.bottom - 2};
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  std::vector<bool> ink;
+  for (int x = header.left; x < header.right; ++x) ink.push_back(pic->CountOther(RECT{x, header.top, x + 1, header.bottom}, face) > 0);
+  // From the right: the arrow, then the widest blank run before the caption's last glyph.
+  int x = static_cast<int>(ink.size()) - 1;
+  while (x >= 0 && !ink[x]) --x;
+  while (x >= 0 && ink[x]) --x;  // the arrow
+  int gap = 0;
+  while (x >= 0 && !ink[x]) --x, ++gap;
+  ASSERT_GE(x, 0) << "no caption left of the arrow";
+  EXPECT_GE(gap, 3);
+
+  auto luminance = [](COLORREF c) {
+    auto channel = [](int v) {
+      double s = v / 255.0;
+      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) + 0.0722 * channel(GetBValue(c));
+  };
+  const RECT box = Layout().GroupByBox;
+  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+  double best = 1;
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x2 = box.left; x2 < box.right; ++x2) {
+      double a = luminance(pic->Pixel(x2, y)) + 0.05, b = luminance(shadow) + 0.05;
+      best = std::max(best, std::max(a, b) / std::min(a, b));
+    }
+  EXPECT_GE(best, 4.5);
 }
 
 TEST_F(GridPaint, CellHandlerSeesEachShownCellOnceWithItsViewInfo) {
