@@ -13,14 +13,17 @@
 
 TGridEvents *GridOlaylari = nullptr;
 
-void TGridEvents::ColumnHeaderClick(kit::TcxGridTableView *, kit::TcxGridColumn *column) {
+void TGridEvents::ColumnHeaderClick(kit::TcxGridTableView *sender, kit::TcxGridColumn *column) {
   if (!column) return;
   OlayiKoru([&] {
     if (GetKeyState(VK_CONTROL) >= 0) return;  // the high-order bit tells that the key is down
     const std::wstring &ad = column->Name();
     const std::wstring adMetni = ad.size() > 4 ? ad.substr(4) : std::wstring();
     std::wstring baslik = column->Caption();  // Cancel leaves it as it is
+    // The input box lets the host's windows run: a grid destroyed meanwhile takes its columns along.
+    const GridNumarasi numara = sender ? GridNumarasiAl(sender->Control()) : 0;
     kit::Dialogs().InputQuery(L"Sütun Başlığı Değiştir", adMetni + L" Başlığını Giriniz:", baslik);
+    if (numara && !NumaraliGrid(numara)) return;
     if (!baslik.empty() && baslik != column->Caption()) column->SetCaption(baslik);
   });
 }

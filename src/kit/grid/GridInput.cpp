@@ -158,7 +158,7 @@ void GridSite::OnButtonUp(POINT pt, WPARAM keys) {
   switch (drag.Kind) {
     case DragKind::PressHeader: {
       HitInfo hit = HitTest(Layout(), pt);
-      if (hit.Kind == HitKind::Header && hit.Column == drag.Column) HeaderClicked(drag.Column, keys);
+      if (hit.Kind == HitKind::Header && hit.Column == drag.Column && !HeaderClicked(drag.Column, keys)) return;
       break;
     }
     case DragKind::PressGroupButton: {
@@ -196,12 +196,14 @@ void GridSite::CancelDrag() {
   Invalidate();
 }
 
-void GridSite::HeaderClicked(TcxGridColumn *column, WPARAM keys) {
+bool GridSite::HeaderClicked(TcxGridColumn *column, WPARAM keys) {
   TcxGridTableView *view = View();
   // Ctrl+click belongs to the view's OnColumnHeaderClick handler alone.
   if (!(keys & MK_CONTROL) && view->OptionsCustomize.ColumnSorting)
     SortBy(*view, column, column->SortOrder() == soAscending ? soDescending : soAscending, (keys & MK_SHIFT) != 0);
+  const std::shared_ptr<bool> alive = alive_;
   if (view->OnColumnHeaderClick) view->OnColumnHeaderClick(view, column);
+  return *alive;
 }
 
 int GridSite::InsertPosition(const GridLayout &l, POINT pt) const {

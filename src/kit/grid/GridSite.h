@@ -2,6 +2,7 @@
 // grid's active view. It keeps the fonts, the current layout and what the mouse is doing (pressing
 // or dragging a header, resizing a column); the view keeps the data, options and scroll position.
 #pragma once
+#include <memory>
 #include <windows.h>
 
 #include <optional>
@@ -18,6 +19,7 @@ class TcxGridColumn;
 class GridSite {
  public:
   explicit GridSite(TcxGrid &grid) : grid_(grid) {}
+  ~GridSite() { *alive_ = false; }
   GridSite(const GridSite &) = delete;
   GridSite &operator=(const GridSite &) = delete;
 
@@ -70,6 +72,9 @@ class GridSite {
   bool layoutValid_ = false;
   bool updatingScrollBars_ = false;
   Drag drag_;
+  // False once the site is destroyed: a handler may run a modal loop in which the host destroys the
+  // grid, so the site looks at this copy before it touches itself again.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   int wheelRemainder_ = 0;  // wheel movement below one notch, kept for the next message
 
   TcxGridTableView *View() const;
@@ -87,7 +92,8 @@ class GridSite {
   bool OnSetCursor();
   void CancelDrag();
   void HeaderMenu(const HitInfo &hit, POINT screen);
-  void HeaderClicked(TcxGridColumn *column, WPARAM keys);
+  // False when the grid went away during the view's handler.
+  bool HeaderClicked(TcxGridColumn *column, WPARAM keys);
   void DropHeader(POINT pt);
   int InsertPosition(const GridLayout &layout, POINT pt) const;      // header drop: column position
   int GroupInsertPosition(const GridLayout &layout, POINT pt) const;  // group-by box drop: level

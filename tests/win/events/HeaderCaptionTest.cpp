@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "grid/GridTanimlar.h"
 #include "kit/Dialogs.h"
 #include "support/ScriptedDialogs.h"
 #include "win/events/EventsFixture.h"
@@ -73,6 +74,23 @@ TEST_F(HeaderCaption, OnlyANonEmptyChangedTextIsSet) {
     HeaderClick(tutar, true);
     EXPECT_EQ(tutar->Caption(), c.caption) << testing::PrintToString(c.answer.value_or(L"<cancel>"));
   }
+}
+
+// The input box lets the host's windows run; a host that destroys the grid meanwhile takes the
+// column and the grid's window with it: nothing of them is touched afterwards.
+TEST_F(HeaderCaption, AGridDestroyedWhileTheBoxIsOpenIsLeftAlone) {
+  struct HostDestroysGrid : sandbox::ScriptedDialogs {
+    bool InputQuery(const std::wstring &caption, const std::wstring &prompt, std::wstring &value) override {
+      ScriptedDialogs::InputQuery(caption, prompt, value);
+      GridSil(0);
+      value = L"Yeni";
+      return true;
+    }
+  } destroying;
+  kit::ScopedDialogs scope(destroying);
+  HeaderClick(tutar, true);
+  EXPECT_EQ(destroying.inputs.size(), 1u);
+  EXPECT_EQ(GridAl(0), nullptr);
 }
 
 }  // namespace
