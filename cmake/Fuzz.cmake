@@ -54,7 +54,7 @@ foreach(source IN LISTS fuzz_sources)
   get_filename_component(harness ${source} NAME_WE)
   string(REGEX REPLACE "Fuzz$" "" name ${harness})
   add_test(NAME Fuzz.${name}
-           COMMAND ${PROJECT_SOURCE_DIR}/tests/fuzz/run-harness ${VELMORA_FUZZ_DIR}/bin/${harness}
+           COMMAND ${PROJECT_SOURCE_DIR}/tests/fuzz/run-harness --fresh ${VELMORA_FUZZ_DIR}/bin/${harness}
                    ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${name} ${VELMORA_FUZZ_DIR}/smoke/${name} 4)
   set_tests_properties(Fuzz.${name} PROPERTIES TIMEOUT 120 LABELS fuzz)
 endforeach()

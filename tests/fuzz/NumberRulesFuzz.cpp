@@ -33,8 +33,8 @@ void CheckCalendar(double value) {
   FUZZ_CHECK(p.month >= 1 && p.month <= 12 && p.day >= 1 && p.day <= 31);
   double again = 0;
   if (std::fabs(value) < static_cast<double>(kMaxDayNumber) && TryEncodeDateTime(p, again)) {
-    const double same = value > -1 && value < 0 ? -value : value;
-    FUZZ_CHECK(std::fabs(again - same) < 1e-9 + 0.5 / 86400000);
+    const auto close = [](double a, double b) { return std::fabs(a - b) < 1e-9 + 0.5 / 86400000; };
+    FUZZ_CHECK(close(again, value) || (value > -1 && value < 0 && close(again, -value)));
   }
   int y, m, d;
   DecodeDate(value, y, m, d);

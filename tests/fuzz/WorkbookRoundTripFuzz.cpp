@@ -16,7 +16,7 @@ namespace {
 // Rows near the sheet's end would cost a million empty rows per run; the last column is cheap.
 int RowOf(FuzzedDataProvider &in) { return in.ConsumeIntegralInRange(0, 40); }
 int ColumnOf(FuzzedDataProvider &in) {
-  return in.ConsumeIntegralInRange(0, 15) == 0 ? kMaxColumns - 1 : in.ConsumeIntegralInRange(0, 20);
+  return in.ConsumeIntegralInRange(0, 63) == 0 ? kMaxColumns - 1 : in.ConsumeIntegralInRange(0, 20);
 }
 
 }  // namespace

@@ -137,7 +137,8 @@ std::string IniDocument::ToUtf8() const {
     out += s.name;
     out += L"]\r\n";
     for (const Entry &e : s.entries) {
-      if (NeedsEscapedKey(e.key)) AppendEscaped(out, e.key);
+      // A name without a value and without a name would be an empty line, which reads as nothing.
+      if (NeedsEscapedKey(e.key) || (e.key.empty() && !e.hasValue)) AppendEscaped(out, e.key);
       else out += e.key;
       if (e.hasValue) {
         out += L'=';

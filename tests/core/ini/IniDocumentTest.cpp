@@ -162,13 +162,17 @@ TEST(IniDocument, ReadsEscapedKeyNames) {
       "@\"bare=name\"\r\n"
       "@\"x\"y=2\r\n"          // not an escaped name: text after the form
       "@\"open=3\r\n"          // not closed
-      "@\" pad\\r\\n \"=4\r\n");  // a name is normalized as every name is
+      "@\" pad\\r\\n \"=4\r\n"  // a name is normalized as every name is
+      "@\"\"\r\n");       // an empty name without a value
   EXPECT_EQ(doc.Values(L"S"), (Pairs{{L"a=b", L"1"}, {L"@\"x\"y", L"2"}, {L"@\"open", L"3"}, {L"pad", L"4"}}));
   EXPECT_EQ(doc.Read(L"S", L"a=b", L"?"), L"1");
   EXPECT_FALSE(doc.HasKey(L"S", L"bare=name"));
   EXPECT_EQ(doc.Read(L"S", L"@\"x\"y", L"?"), L"2");
   EXPECT_EQ(doc.Read(L"S", L"@\"open", L"?"), L"3");
   EXPECT_EQ(doc.Read(L"S", L"pad", L"?"), L"4");
+  const std::string written = doc.ToUtf8();
+  EXPECT_NE(written.find("\r\n@\"\"\r\n"), std::string::npos);
+  EXPECT_EQ(IniDocument::FromUtf8(written).ToUtf8(), written);
 }
 
 TEST(IniDocument, LookupsFollowErasedAndAddedKeys) {
