@@ -99,7 +99,8 @@ void Sheet::InsertRows(int row, int count) {
     throw core::Exception(L"The worksheet has no room for " + std::to_wstring(count) + L" more rows");
   rows_.insert(rows_.begin() + row, static_cast<std::size_t>(count), Row{});
   // Rows inserted inside the frozen pane widen it, so the rows frozen before stay frozen.
-  if (row < FrozenRows) FrozenRows = static_cast<int>(std::min<long long>(static_cast<long long>(FrozenRows) + count, kMaxRows - 1));
+  if (row < FrozenRows)
+    FrozenRows = static_cast<int>(std::min<long long>(static_cast<long long>(FrozenRows) + count, kMaxRows - 1));
 }
 
 bool Sheet::UsedRows(int &first, int &last) const {
