@@ -23,7 +23,13 @@ if(WIN32)
   add_compile_options(-O2 -fno-omit-frame-pointer)
 else()
   option(VELMORA_SANITIZE "Build the native tree with address and undefined-behaviour sanitizers" ON)
-  if(VELMORA_SANITIZE)
+  if(VELMORA_FUZZ)
+    # Harnesses (cmake/Fuzz.cmake): every fault of undefined behaviour stops the run as a finding.
+    add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all
+                        -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/ubsan-ignorelist.txt
+                        -fno-omit-frame-pointer -g)
+    add_link_options(-fsanitize=address,undefined)
+  elseif(VELMORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -g)
     add_link_options(-fsanitize=address,undefined)
   endif()

@@ -1,9 +1,11 @@
 #include "core/data/NumberFormat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace core {
@@ -202,13 +204,25 @@ std::wstring FormatAbs(double value, const Section &s, NumberSeparators sep, boo
   return out;
 }
 
+// Rounding to 15 digits can pass the largest double: 1.7976931348623157E308 would show as
+// 1.79769313486232E308, which reads back as no number. Such a value is cut off instead of rounded.
+void StayFinite(Digits &d) {
+  if (d.pointPos < 309) return;
+  const std::string text = d.digits + "e" + std::to_string(d.pointPos - static_cast<int>(d.digits.size()));
+  double back = 0;
+  if (std::from_chars(text.data(), text.data() + text.size(), back).ec != std::errc::result_out_of_range) return;
+  --d.digits.back();  // never a '0': trailing zeros are dropped
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+}
+
 }  // namespace
 
 std::wstring GeneralNumberText(double value, wchar_t decimalSeparator) {
   if (std::isnan(value)) return L"NAN";
   if (std::isinf(value)) return value > 0 ? L"INF" : L"-INF";
   if (value == 0) return L"0";
-  const Digits d = DecimalDigits(value);
+  Digits d = DecimalDigits(value);
+  StayFinite(d);
   std::wstring out;
   if (value < 0) out.push_back(L'-');
   const int exponent = d.pointPos - 1;

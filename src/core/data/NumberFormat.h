@@ -24,7 +24,8 @@ std::wstring FormatNumber(double value, std::wstring_view format, NumberSeparato
 
 // The general text of a number: at most 15 significant digits, no trailing zeros, the given decimal
 // separator, scientific notation from 1E15 on and below 1E-4 ("1.5", "-0.1", "0.3" for 0.1 + 0.2,
-// "1E20").
+// "1E20"). The text always reads back as a finite number: the largest doubles, which 15 digits would
+// round past the largest finite value, are cut off to 15 digits instead ("1.79769313486231E308").
 std::wstring GeneralNumberText(double value, wchar_t decimalSeparator = L'.');
 
 }  // namespace core

@@ -69,7 +69,8 @@ double EncodeDate(int year, int month, int day) {
 }
 
 void DecodeDate(double serial, int &year, int &month, int &day) {
-  if (!std::isfinite(serial)) serial = 0;  // as text::DecodeDateTime
+  // As text::DecodeDateTime; compared as a double, since no int64 holds a value far beyond the limit.
+  if (!(std::fabs(serial) < static_cast<double>(text::kMaxDayNumber))) serial = 0;
   text::DecodeDayNumber(static_cast<std::int64_t>(DateOf(serial)), year, month, day);
 }
 

@@ -11,7 +11,8 @@ namespace core {
 // Date serials (days since 1899-12-30) from and to calendar parts. Times of day are the fraction.
 // Calendar work is core::text's (DateTime.h); these are its day-only forms. EncodeDate takes years 1
 // to 9999 and real calendar dates only and raises EConvertError for any other; DecodeDate gives the
-// calendar day of the serial's whole-day part (30 December 1899 for a NaN or an infinity).
+// calendar day of the serial's whole-day part (30 December 1899 for a NaN, an infinity or a serial
+// beyond text::kMaxDayNumber).
 double EncodeDate(int year, int month, int day);
 void DecodeDate(double serial, int &year, int &month, int &day);
 // The day of a serial: its whole-day part, cut toward zero.

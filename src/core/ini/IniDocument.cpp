@@ -1,6 +1,7 @@
 #include "core/ini/IniDocument.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "core/text/CaseMap.h"
 #include "core/text/Split.h"
@@ -12,6 +13,56 @@ namespace {
 constexpr std::wstring_view kEscapeTag = L"@\"";
 
 bool HasLineBreak(std::wstring_view s) { return s.find_first_of(L"\r\n") != std::wstring_view::npos; }
+bool StartsWithTag(std::wstring_view s) { return s.substr(0, kEscapeTag.size()) == kEscapeTag; }
+// Reading trims every line and value of the characters up to code 32.
+bool IsTrimmed(wchar_t c) { return static_cast<std::make_unsigned_t<wchar_t>>(c) <= 32; }
+
+void AppendEscaped(std::wstring &out, std::wstring_view text) {
+  out += kEscapeTag;
+  for (wchar_t c : text) {
+    switch (c) {
+      case L'\\': out += L"\\\\"; break;
+      case L'"': out += L"\\\""; break;
+      case L'\r': out += L"\\r"; break;
+      case L'\n': out += L"\\n"; break;
+      default: out.push_back(c);
+    }
+  }
+  out.push_back(L'"');
+}
+
+// Reads the escaped form at the start of w into out; `end` is the position after its closing quote.
+// False when w does not begin with a well-formed one.
+bool ReadEscaped(std::wstring_view w, std::wstring &out, std::size_t &end) {
+  if (!StartsWithTag(w)) return false;
+  out.clear();
+  for (std::size_t i = kEscapeTag.size(); i < w.size(); ++i) {
+    const wchar_t c = w[i];
+    if (c == L'"') {
+      end = i + 1;
+      return true;
+    }
+    if (c != L'\\') {
+      out.push_back(c);
+      continue;
+    }
+    if (++i == w.size()) return false;
+    switch (w[i]) {
+      case L'\\': out.push_back(L'\\'); break;
+      case L'"': out.push_back(L'"'); break;
+      case L'r': out.push_back(L'\r'); break;
+      case L'n': out.push_back(L'\n'); break;
+      default: return false;
+    }
+  }
+  return false;
+}
+
+// A key name (already normalized) that a plain line would not read back as itself.
+bool NeedsEscapedKey(std::wstring_view key) {
+  return key.find(L'=') != std::wstring_view::npos || StartsWithTag(key) ||
+         (!key.empty() && (key.front() == L';' || key.front() == L'['));
+}
 
 }  // namespace
 
@@ -23,44 +74,19 @@ std::wstring IniDocument::NormalizeName(std::wstring_view name) {
 }
 
 std::wstring IniDocument::EncodeValue(std::wstring_view value) {
-  if (!HasLineBreak(value) && value.substr(0, kEscapeTag.size()) != kEscapeTag) return std::wstring(value);
-  std::wstring out(kEscapeTag);
-  for (wchar_t c : value) {
-    switch (c) {
-      case L'\\': out += L"\\\\"; break;
-      case L'"': out += L"\\\""; break;
-      case L'\r': out += L"\\r"; break;
-      case L'\n': out += L"\\n"; break;
-      default: out.push_back(c);
-    }
-  }
-  out.push_back(L'"');
+  if (!HasLineBreak(value) && !StartsWithTag(value) &&
+      (value.empty() || (!IsTrimmed(value.front()) && !IsTrimmed(value.back()))))
+    return std::wstring(value);
+  std::wstring out;
+  AppendEscaped(out, value);
   return out;
 }
 
 std::wstring IniDocument::DecodeValue(std::wstring_view w) {
-  if (w.size() < kEscapeTag.size() + 1 || w.substr(0, kEscapeTag.size()) != kEscapeTag || w.back() != L'"')
-    return std::wstring(w);
-  const std::wstring_view body = w.substr(kEscapeTag.size(), w.size() - kEscapeTag.size() - 1);
   std::wstring out;
-  out.reserve(body.size());
-  for (std::size_t i = 0; i < body.size(); ++i) {
-    const wchar_t c = body[i];
-    if (c == L'"') return std::wstring(w);
-    if (c != L'\\') {
-      out.push_back(c);
-      continue;
-    }
-    if (++i == body.size()) return std::wstring(w);
-    switch (body[i]) {
-      case L'\\': out.push_back(L'\\'); break;
-      case L'"': out.push_back(L'"'); break;
-      case L'r': out.push_back(L'\r'); break;
-      case L'n': out.push_back(L'\n'); break;
-      default: return std::wstring(w);
-    }
-  }
-  return out;
+  std::size_t end = 0;
+  if (ReadEscaped(w, out, end) && end == w.size()) return out;
+  return std::wstring(w);
 }
 
 IniDocument IniDocument::FromUtf8(std::string_view bytes) {
@@ -82,15 +108,24 @@ IniDocument IniDocument::FromText(std::wstring_view source) {
     }
     if (!current) continue;
     Entry e;
-    const std::size_t eq = line.find(L'=');
-    e.key = text::Trim(line.substr(0, eq));
-    e.keyUpper = text::ToUpper(e.key);
+    // The name: an escaped form followed by '=' or by nothing, or else the text before the first '='.
+    std::size_t eq = std::wstring_view::npos;
+    std::size_t end = 0;
+    std::wstring_view rest;
+    if (ReadEscaped(line, e.key, end) &&
+        ((rest = text::TrimView(line.substr(end))).empty() || rest.front() == L'=')) {
+      if (!rest.empty()) eq = line.size() - rest.size();
+      e.key = NormalizeName(e.key);
+    } else {
+      eq = line.find(L'=');
+      e.key = text::Trim(line.substr(0, eq));
+    }
     if (eq != std::wstring_view::npos) {
       e.hasValue = true;
       e.value = DecodeValue(text::TrimView(line.substr(eq + 1)));
     }
-    if (FindEntry(*current, e.keyUpper)) continue;
-    current->entries.push_back(std::move(e));
+    std::wstring upper = text::ToUpper(e.key);
+    current->AddEntry(std::move(upper), std::move(e));
   }
   return doc;
 }
@@ -102,7 +137,9 @@ std::string IniDocument::ToUtf8() const {
     out += s.name;
     out += L"]\r\n";
     for (const Entry &e : s.entries) {
-      out += e.key;
+      // A name without a value and without a name would be an empty line, which reads as nothing.
+      if (NeedsEscapedKey(e.key) || (e.key.empty() && !e.hasValue)) AppendEscaped(out, e.key);
+      else out += e.key;
       if (e.hasValue) {
         out += L'=';
         out += EncodeValue(e.value);
@@ -129,10 +166,19 @@ const IniDocument::Section *IniDocument::Find(const std::wstring &name) const {
   return const_cast<IniDocument *>(this)->Find(name);
 }
 
-const IniDocument::Entry *IniDocument::FindEntry(const Section &s, const std::wstring &keyUpper) {
-  for (const Entry &e : s.entries)
-    if (e.keyUpper == keyUpper) return &e;
-  return nullptr;
+IniDocument::Entry *IniDocument::Section::FindEntry(const std::wstring &keyUpper) {
+  const auto it = keys.find(keyUpper);
+  return it == keys.end() ? nullptr : &entries[it->second];
+}
+
+const IniDocument::Entry *IniDocument::Section::FindEntry(const std::wstring &keyUpper) const {
+  return const_cast<Section *>(this)->FindEntry(keyUpper);
+}
+
+bool IniDocument::Section::AddEntry(std::wstring keyUpper, Entry entry) {
+  if (!keys.emplace(std::move(keyUpper), entries.size()).second) return false;
+  entries.push_back(std::move(entry));
+  return true;
 }
 
 bool IniDocument::HasSection(const std::wstring &section) const { return Find(section) != nullptr; }
@@ -140,14 +186,14 @@ bool IniDocument::HasSection(const std::wstring &section) const { return Find(se
 bool IniDocument::HasKey(const std::wstring &section, const std::wstring &key) const {
   const Section *s = Find(section);
   if (!s) return false;
-  const Entry *e = FindEntry(*s, text::ToUpper(NormalizeName(key)));
+  const Entry *e = s->FindEntry(text::ToUpper(NormalizeName(key)));
   return e && e->hasValue;
 }
 
 std::wstring IniDocument::Read(const std::wstring &section, const std::wstring &key, const std::wstring &def) const {
   const Section *s = Find(section);
   if (!s) return def;
-  const Entry *e = FindEntry(*s, text::ToUpper(NormalizeName(key)));
+  const Entry *e = s->FindEntry(text::ToUpper(NormalizeName(key)));
   return e && e->hasValue ? e->value : def;
 }
 
@@ -160,12 +206,12 @@ void IniDocument::Write(const std::wstring &section, const std::wstring &key, co
   }
   std::wstring name = NormalizeName(key);
   std::wstring upper = text::ToUpper(name);
-  if (Entry *e = const_cast<Entry *>(FindEntry(*s, upper))) {
+  if (Entry *e = s->FindEntry(upper)) {
     e->value = value;
     e->hasValue = true;
     return;
   }
-  s->entries.push_back(Entry{std::move(name), std::move(upper), value, true});
+  s->AddEntry(std::move(upper), Entry{std::move(name), value, true});
 }
 
 void IniDocument::EraseSection(const std::wstring &section) {
@@ -181,9 +227,13 @@ void IniDocument::EraseSection(const std::wstring &section) {
 void IniDocument::EraseKey(const std::wstring &section, const std::wstring &key) {
   Section *s = Find(section);
   if (!s) return;
-  const std::wstring upper = text::ToUpper(NormalizeName(key));
-  const auto it = std::find_if(s->entries.begin(), s->entries.end(), [&](const Entry &e) { return e.keyUpper == upper; });
-  if (it != s->entries.end()) s->entries.erase(it);
+  const auto it = s->keys.find(text::ToUpper(NormalizeName(key)));
+  if (it == s->keys.end()) return;
+  const std::size_t pos = it->second;
+  s->entries.erase(s->entries.begin() + static_cast<std::ptrdiff_t>(pos));
+  s->keys.erase(it);
+  for (auto &kv : s->keys)
+    if (kv.second > pos) --kv.second;
 }
 
 std::vector<std::wstring> IniDocument::Sections() const {

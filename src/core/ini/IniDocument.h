@@ -12,14 +12,19 @@
 //    in the order read or created, "[name]", its entries as "name=value" (a name without a value as the
 //    bare name), then one empty line. Ignored lines and comments are not written.
 //
-// Values that would break the line structure: a value is one line in the file. A value holding a CR or
-// an LF (a caption with a line break, say) is written in the escaped form
+// Values that would break the line structure or lose characters: a value is one line in the file, and
+// reading trims it. A value holding a CR or an LF (a caption with a line break, say), one that begins
+// or ends with a blank or another character up to code 32, and one that itself begins with @" (so that
+// it reads back unchanged) is written in the escaped form
 //     @"...."    with  \\  \"  \r  \n  standing for  \  "  CR  LF
-// and read back to the original text. So is a value that itself begins with @" (so that it reads back
-// unchanged). Every other value is written verbatim, and a value read from a file that is not a
-// well-formed escaped form (it does not end with '"', or holds a stray '\' or '"') is taken verbatim.
+// and read back to the original text. Every other value is written verbatim, and a value read from a
+// file that is not a well-formed escaped form (it does not end with '"', or holds a stray '\' or '"')
+// is taken verbatim.
 // Names: a section or key name cannot hold a line break; every function replaces CR and LF in a name by
-// a blank and trims the name, exactly as writing and reading it back would.
+// a blank and trims the name, exactly as writing and reading it back would. A key name that a plain
+// line would read as something else (one holding '=', or beginning with ';', '[' or @") is written in
+// the same escaped form, followed by '=' and the value; a line that begins with such a form followed by
+// '=' (or by nothing, for a name without a value) is read so.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -60,13 +65,18 @@ class IniDocument {
  private:
   struct Entry {
     std::wstring key;
-    std::wstring keyUpper;
     std::wstring value;
     bool hasValue = false;
   };
   struct Section {
     std::wstring name;
     std::vector<Entry> entries;
+    std::unordered_map<std::wstring, std::size_t> keys;  // upper-cased key -> position in entries
+
+    Entry *FindEntry(const std::wstring &keyUpper);
+    const Entry *FindEntry(const std::wstring &keyUpper) const;
+    // Appends the entry unless the section holds its key already; false then.
+    bool AddEntry(std::wstring keyUpper, Entry entry);
   };
   std::vector<Section> sections_;
   std::unordered_map<std::wstring, std::size_t> index_;  // upper-cased name -> position in sections_
@@ -74,7 +84,6 @@ class IniDocument {
   Section *Find(const std::wstring &name);
   const Section *Find(const std::wstring &name) const;
   Section &Add(std::wstring name, std::wstring upper);
-  static const Entry *FindEntry(const Section &s, const std::wstring &keyUpper);
 };
 
 }  // namespace core

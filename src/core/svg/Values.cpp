@@ -191,9 +191,9 @@ std::optional<Paint> ParsePaint(std::string_view text) {
     if (close == std::string_view::npos) return std::nullopt;
     const std::string_view fallback = Trim(text.substr(close + 1));
     if (fallback.empty()) return Paint{};
-    const auto paint = ParsePaint(fallback);
-    if (!paint || (fallback.size() > 4 && EqualsNoCase(fallback.substr(0, 4), "url("))) return std::nullopt;
-    return paint;
+    // The fallback is a colour, never a further reference (which also keeps this one level deep).
+    if (fallback.size() > 4 && EqualsNoCase(fallback.substr(0, 4), "url(")) return std::nullopt;
+    return ParsePaint(fallback);
   }
   if (text[0] == '#') return ColorPaint(ParseHex(text.substr(1)));
   if (text.size() > 4 && EqualsNoCase(text.substr(0, 4), "rgb(") && text.back() == ')')

@@ -39,7 +39,8 @@ std::wstring JoinCommaList(const std::vector<std::wstring> &pieces) {
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     if (k) out.push_back(L',');
     const std::wstring &p = pieces[k];
-    if (p.find(L',') == std::wstring::npos && (p.empty() || p.front() != L'"')) {
+    const bool alone = pieces.size() == 1 && p.empty();
+    if (!alone && p.find(L',') == std::wstring::npos && (p.empty() || p.front() != L'"')) {
       out += p;
       continue;
     }

@@ -14,7 +14,8 @@
 namespace core::text {
 
 std::vector<std::wstring> SplitCommaList(std::wstring_view text);
-// The inverse: pieces holding a comma or beginning with a double quote are quoted.
+// The inverse: pieces holding a comma or beginning with a double quote are quoted, and so is the one
+// piece of a list that holds only an empty piece ("" rather than the empty text, which has no piece).
 std::wstring JoinCommaList(const std::vector<std::wstring> &pieces);
 
 }  // namespace core::text

@@ -100,7 +100,8 @@ bool TryEncodeDateTime(const DateTimeParts &p, double &out) {
 
 DateTimeParts DecodeDateTime(double value) {
   DateTimeParts p;
-  if (!std::isfinite(value)) return p;
+  // Compared as a double: a value that no int64 holds may not be converted to one.
+  if (!(std::fabs(value) < static_cast<double>(kMaxDayNumber))) return p;
   double whole = std::trunc(value);
   std::int64_t ms = std::llround(std::fabs(value - whole) * kMsPerDay);
   if (ms >= kMsPerDay) {  // rounding reached the next day
@@ -116,6 +117,7 @@ DateTimeParts DecodeDateTime(double value) {
 }
 
 void DecodeDayNumber(std::int64_t dayNumber, int &year, int &month, int &day) {
+  if (dayNumber > kMaxDayNumber || dayNumber < -kMaxDayNumber) dayNumber = 0;
   CivilFromDays(dayNumber + kEpoch, year, month, day);
 }
 

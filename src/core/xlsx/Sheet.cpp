@@ -1,5 +1,6 @@
 #include "core/xlsx/Sheet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Exception.h"
@@ -81,11 +82,14 @@ std::uint32_t Sheet::AddString(std::wstring_view text) {
 }
 
 std::uint16_t Sheet::AddFormat(std::wstring_view code) {
-  for (std::size_t i = 0; i < formats_.size(); ++i)
-    if (formats_[i] == code) return static_cast<std::uint16_t>(i);
+  if (code.empty()) return 0;  // General
+  std::wstring key(code);
+  if (const auto it = formatIndex_.find(key); it != formatIndex_.end()) return it->second;
   if (formats_.size() >= 0xFFFF) throw core::Exception(L"Too many number formats");
-  formats_.emplace_back(code);
-  return static_cast<std::uint16_t>(formats_.size() - 1);
+  const auto index = static_cast<std::uint16_t>(formats_.size());
+  formats_.push_back(key);
+  formatIndex_.emplace(std::move(key), index);
+  return index;
 }
 
 void Sheet::InsertRows(int row, int count) {
@@ -95,7 +99,8 @@ void Sheet::InsertRows(int row, int count) {
     throw core::Exception(L"The worksheet has no room for " + std::to_wstring(count) + L" more rows");
   rows_.insert(rows_.begin() + row, static_cast<std::size_t>(count), Row{});
   // Rows inserted inside the frozen pane widen it, so the rows frozen before stay frozen.
-  if (row < FrozenRows) FrozenRows += count;
+  if (row < FrozenRows)
+    FrozenRows = static_cast<int>(std::min<long long>(static_cast<long long>(FrozenRows) + count, kMaxRows - 1));
 }
 
 bool Sheet::UsedRows(int &first, int &last) const {

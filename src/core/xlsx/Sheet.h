@@ -44,7 +44,7 @@ class Sheet {
   std::wstring Name = L"Sheet1";
   // Column widths in characters (the workbook's unit); 0 or missing: the default width.
   std::vector<double> ColumnWidths;
-  // Rows frozen at the top (0: none).
+  // Rows frozen at the top (0: none); below kMaxRows.
   int FrozenRows = 0;
   // Outline group rows head their details (summary rows above the detail rows).
   bool SummaryRowsAbove = true;
@@ -77,7 +77,8 @@ class Sheet {
   std::size_t FormatCount() const { return formats_.size(); }
 
   // Inserts count empty rows before row (existing rows from there move down); rows inserted inside
-  // the frozen pane widen it. Throws core::Exception when rows would pass kMaxRows.
+  // the frozen pane widen it, up to the sheet's last row. Throws core::Exception when rows would pass
+  // kMaxRows.
   void InsertRows(int row, int count);
   // The rows from the first to the last that hold a cell that is not blank; false when none.
   bool UsedRows(int &first, int &last) const;
@@ -87,6 +88,7 @@ class Sheet {
   std::vector<std::wstring> strings_;
   std::unordered_map<std::wstring, std::uint32_t> stringIndex_;
   std::vector<std::wstring> formats_;
+  std::unordered_map<std::wstring, std::uint16_t> formatIndex_;
 };
 
 // OLE date-times (days since 30 December 1899) to the workbook's serials (1900 date system, whose

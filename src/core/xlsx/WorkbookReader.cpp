@@ -192,7 +192,12 @@ void ReadWorksheet(const std::string &xml, const Styles &styles, const std::vect
         std::string below;
         if (x.Attribute("summaryBelow", below)) sheet.SummaryRowsAbove = !IsTrue(below);
       } else if (name == "pane") {
-        if (x.Attribute("state") == "frozen") sheet.FrozenRows = ToInt(x.Attribute("ySplit"));
+        if (x.Attribute("state") == "frozen") {
+          // Rows frozen above the sheet's last row (a pane of the whole sheet would hide nothing).
+          const int frozen = ToInt(x.Attribute("ySplit"));
+          if (frozen < 0 || frozen >= kMaxRows) Fail(L"frozen rows out of range");
+          sheet.FrozenRows = frozen;
+        }
       } else if (name == "col") {
         const int min = ToInt(x.Attribute("min")), max = ToInt(x.Attribute("max"));
         double width = 0;
@@ -202,8 +207,13 @@ void ReadWorksheet(const std::string &xml, const Styles &styles, const std::vect
         }
       } else if (name == "row") {
         std::string r;
-        row = x.Attribute("r", r) ? ToInt(r) - 1 : row + 1;
-        if (row < 0 || row >= kMaxRows) Fail(L"row number out of range");
+        if (x.Attribute("r", r)) {
+          const int number = ToInt(r);  // from 1; 0 when it is no number
+          if (number < 1 || number > kMaxRows) Fail(L"row number out of range");
+          row = number - 1;
+        } else if (++row >= kMaxRows) {
+          Fail(L"row number out of range");
+        }
         column = -1;
         Row &rw = sheet.RowAt(row);
         rw.OutlineLevel = static_cast<std::uint8_t>(std::clamp(ToInt(x.Attribute("outlineLevel")), 0, 7));

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cfloat>
 #include <cmath>
 
 #include "core/Exception.h"
 #include "core/data/ValueText.h"
+#include "core/text/Numbers.h"
 
 namespace core {
 namespace {
@@ -78,7 +80,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, GeneralNumberTest,
                                            GeneralCase{123456789012345.0, L"123456789012345"},
                                            GeneralCase{1e15, L"1E15"}, GeneralCase{1.5e20, L"1,5E20"},
                                            GeneralCase{0.0001, L"0,0001"}, GeneralCase{0.00001, L"1E-5"},
-                                           GeneralCase{2.0 / 3, L"0,666666666666667"}));
+                                           GeneralCase{2.0 / 3, L"0,666666666666667"},
+                                           // 15 digits would round past the largest double: cut off instead
+                                           GeneralCase{DBL_MAX, L"1,79769313486231E308"},
+                                           GeneralCase{-DBL_MAX, L"-1,79769313486231E308"},
+                                           GeneralCase{1.7976931348623e308, L"1,7976931348623E308"},
+                                           GeneralCase{9.99999999999999e307, L"9,99999999999999E307"}));
+
+TEST_P(GeneralNumberTest, ReadsBackAsAFiniteNumber) {
+  double back = 0;
+  ASSERT_TRUE(core::text::TryTextToFloat(GeneralNumberText(GetParam().value, L','), L',', back));
+  EXPECT_LE(std::fabs(back - GetParam().value), std::fabs(GetParam().value) * 1e-14);
+}
 
 TEST(DateText, ParsesAndWritesTheDefaultForms) {
   double v = 0;
@@ -105,6 +118,16 @@ TEST(DateText, EncodingAnImpossibleDateIsAnError) {
     EXPECT_THROW(EncodeDate(y, m, d), EConvertError) << y << "-" << m << "-" << d;
   EXPECT_EQ(EncodeDate(9999, 12, 31), 2958465);
   EXPECT_EQ(EncodeDate(1, 1, 1), -693593);
+}
+
+TEST(DateText, SerialsBeyondTheCalendarGiveItsFirstDay) {
+  // As a NaN does; the whole-day part of these has no 64-bit integer, nor a year an int holds.
+  for (double serial : {-1e19, 1e19, 1e300, -DBL_MAX, 7.1e11, -7.1e11, std::nan(""), -HUGE_VAL}) {
+    int y = 0, m = 0, d = 0;
+    DecodeDate(serial, y, m, d);
+    EXPECT_EQ((std::vector<int>{y, m, d}), (std::vector<int>{1899, 12, 30})) << serial;
+    EXPECT_EQ(DefaultFormatDateTime(serial).substr(0, 10), L"30.12.1899") << serial;
+  }
 }
 
 }  // namespace

@@ -117,3 +117,72 @@ TEST(IniDocument, TurkishSectionNamesMatchAcrossCases) {
   EXPECT_EQ(doc.Read(L"işlem_ayarlar", L"K", L""), L"1");
   EXPECT_EQ(doc.Read(L"ISLEM_AYARLAR", L"K", L""), L"");  // Ş and S are different letters
 }
+
+TEST(IniDocument, ValuesKeepBlanksAndControlCharactersAtTheirEnds) {
+  // Reading trims every value: these are written in the escaped form so that they read back whole.
+  const std::wstring values[] = {L" Tutar ", L" v", L"v ", L"\tx", L"x\t", L" ", L"\x01", L"a\x1F",
+                                 L"@\" v\"", L"@\"", L"", L"plain", L"in  side"};
+  IniDocument doc;
+  for (std::size_t i = 0; i < std::size(values); ++i) doc.Write(L"S", L"k" + std::to_wstring(i), values[i]);
+  const std::string bytes = doc.ToUtf8();
+  const IniDocument back = IniDocument::FromUtf8(bytes);
+  for (std::size_t i = 0; i < std::size(values); ++i)
+    EXPECT_EQ(back.Read(L"S", L"k" + std::to_wstring(i), L"?"), values[i]) << i;
+  EXPECT_NE(bytes.find("k0=@\" Tutar \"\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("k11=plain\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("k12=in  side\r\n"), std::string::npos);
+  // A value read from its escaped form is written in it again.
+  const IniDocument read = IniDocument::FromUtf8("[S]\r\nk=@\" v\"\r\n");
+  EXPECT_EQ(read.Read(L"S", L"k", L"?"), L" v");
+  EXPECT_EQ(IniDocument::FromUtf8(read.ToUtf8()).Read(L"S", L"k", L"?"), L" v");
+}
+
+TEST(IniDocument, KeyNamesThatALineCannotCarryAreEscaped) {
+  struct Case { std::wstring key; const char *line; };
+  const Case cases[] = {
+      {L"a=b", "@\"a=b\"=1"}, {L";c", "@\";c\"=1"}, {L"[x", "@\"[x\"=1"}, {L"[x]", "@\"[x]\"=1"},
+      {L"@\"q\"", "@\"@\\\"q\\\"\"=1"}, {L"=", "@\"=\"=1"}, {L"k", "k=1"}, {L"x;[@", "x;[@=1"},
+  };
+  IniDocument doc;
+  for (const Case &c : cases) doc.Write(L"S", c.key, L"1");
+  doc.Write(L"S", L"[y", L"z]");  // would read back as the section "y=z"
+  const std::string bytes = doc.ToUtf8();
+  for (const Case &c : cases) EXPECT_NE(bytes.find(std::string("\r\n") + c.line + "\r\n"), std::string::npos) << c.line;
+  const IniDocument back = IniDocument::FromUtf8(bytes);
+  EXPECT_EQ(back.Sections(), std::vector<std::wstring>{L"S"});
+  EXPECT_EQ(back.Values(L"S"), doc.Values(L"S"));
+  for (const Case &c : cases) EXPECT_EQ(back.Read(L"S", c.key, L"?"), L"1");
+  EXPECT_EQ(back.Read(L"S", L"[y", L"?"), L"z]");
+}
+
+TEST(IniDocument, ReadsEscapedKeyNames) {
+  const IniDocument doc = IniDocument::FromUtf8(
+      "[S]\r\n"
+      "@\"a=b\" = 1\r\n"
+      "@\"bare=name\"\r\n"
+      "@\"x\"y=2\r\n"          // not an escaped name: text after the form
+      "@\"open=3\r\n"          // not closed
+      "@\" pad\\r\\n \"=4\r\n"  // a name is normalized as every name is
+      "@\"\"\r\n");       // an empty name without a value
+  EXPECT_EQ(doc.Values(L"S"), (Pairs{{L"a=b", L"1"}, {L"@\"x\"y", L"2"}, {L"@\"open", L"3"}, {L"pad", L"4"}}));
+  EXPECT_EQ(doc.Read(L"S", L"a=b", L"?"), L"1");
+  EXPECT_FALSE(doc.HasKey(L"S", L"bare=name"));
+  EXPECT_EQ(doc.Read(L"S", L"@\"x\"y", L"?"), L"2");
+  EXPECT_EQ(doc.Read(L"S", L"@\"open", L"?"), L"3");
+  EXPECT_EQ(doc.Read(L"S", L"pad", L"?"), L"4");
+  const std::string written = doc.ToUtf8();
+  EXPECT_NE(written.find("\r\n@\"\"\r\n"), std::string::npos);
+  EXPECT_EQ(IniDocument::FromUtf8(written).ToUtf8(), written);
+}
+
+TEST(IniDocument, LookupsFollowErasedAndAddedKeys) {
+  IniDocument doc = IniDocument::FromUtf8("[S]\r\na=1\r\nb=2\r\nc=3\r\nB=ignored\r\nd=4\r\n");
+  doc.EraseKey(L"S", L"a");
+  doc.EraseKey(L"S", L"C");
+  doc.Write(L"S", L"e", L"5");
+  doc.Write(L"S", L"D", L"40");
+  doc.Write(L"S", L"a", L"10");
+  EXPECT_EQ(doc.Values(L"S"), (Pairs{{L"b", L"2"}, {L"d", L"40"}, {L"e", L"5"}, {L"a", L"10"}}));
+  for (const auto &[key, value] : doc.Values(L"S")) EXPECT_EQ(doc.Read(L"S", key, L"?"), value) << key;
+  EXPECT_FALSE(doc.HasKey(L"S", L"c"));
+}

@@ -76,8 +76,19 @@ TEST(SvgValues, Paints) {
       {"bluish", std::nullopt},
       {"", std::nullopt},
       {"url(#g", std::nullopt},
+      {"url(#g) url(#h) blue", std::nullopt},  // the fallback is a colour, not another reference
+      {"url() URL()", std::nullopt},
+      {"url(#g) none", Paint{}},
   };
   for (const Case &c : cases) EXPECT_EQ(ParsePaint(c.text), c.paint) << c.text;
+}
+
+TEST(SvgValues, AnyChainOfReferencesReadsInBoundedStack) {
+  // Each reference once took a nested call: a long chain overflowed the stack.
+  std::string chain;
+  for (int i = 0; i < (1 << 20); ++i) chain += "url()";
+  EXPECT_EQ(ParsePaint(chain), std::nullopt);
+  EXPECT_EQ(ParsePaint(chain + " red"), std::nullopt);
 }
 
 namespace {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
+#include <tuple>
 
 using namespace core::text;
 
@@ -69,6 +74,24 @@ TEST(DateTime, DayNumbersDecodeAsTheWholeDaysOfDateTimes) {
   int y = 0, m = 0, d = 0;
   DecodeDayNumber(2958466, y, m, d);  // past the range of TryEncodeDate, the calendar goes on
   EXPECT_EQ(std::tie(y, m, d), std::make_tuple(10000, 1, 1));
+}
+
+TEST(DateTime, ValuesBeyondTheCalendarDecodeAsNaNDoes) {
+  for (double value : {-1e19, 1e19, -DBL_MAX, 7.0e11 + 1, -7.0e11 - 1, std::nan(""), HUGE_VAL}) {
+    const DateTimeParts p = DecodeDateTime(value);
+    EXPECT_EQ(std::tie(p.year, p.month, p.day, p.hour, p.millisecond), std::make_tuple(1899, 12, 30, 0, 0)) << value;
+  }
+  for (std::int64_t dayNumber : {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
+                                 kMaxDayNumber + 1, -kMaxDayNumber - 1}) {
+    int y = 0, m = 0, d = 0;
+    DecodeDayNumber(dayNumber, y, m, d);
+    EXPECT_EQ(std::tie(y, m, d), std::make_tuple(1899, 12, 30)) << dayNumber;
+  }
+  int y = 0, m = 0, d = 0;
+  DecodeDayNumber(kMaxDayNumber, y, m, d);  // the farthest day still has its date
+  EXPECT_GT(y, 1'900'000'000);
+  DecodeDayNumber(-kMaxDayNumber, y, m, d);
+  EXPECT_LT(y, -1'900'000'000);
 }
 
 TEST(DateRule, EveryExampleOfTheTable) {

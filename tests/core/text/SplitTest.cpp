@@ -80,3 +80,20 @@ TEST(CommaList, JoinReadsBackToThePieces) {
   EXPECT_EQ(joined, L"A,\"b,c\",\"\"\"q\",say \"hi\",d");
   EXPECT_EQ(SplitCommaList(joined), pieces);
 }
+
+TEST(CommaList, EveryListOfPiecesReadsBack) {
+  struct Case { Strings pieces; std::wstring_view joined; };
+  const Case cases[] = {
+      {{}, L""},
+      {{L""}, L"\"\""},  // the empty text would be no piece at all
+      {{L"", L""}, L","},
+      {{L"a", L""}, L"a,"},
+      {{L" "}, L" "},
+      {{L"\"\""}, L"\"\"\"\"\"\""},
+      {{L","}, L"\",\""},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(JoinCommaList(c.pieces), c.joined) << c.pieces.size();
+    EXPECT_EQ(SplitCommaList(JoinCommaList(c.pieces)), c.pieces) << std::wstring(c.joined);
+  }
+}

@@ -150,6 +150,50 @@ TEST(Workbook, WhatIsNoWorkbookIsRejected) {
   for (const std::string &bytes : cases) EXPECT_THROW(ReadWorkbook(bytes), core::Exception);
 }
 
+// A workbook whose worksheet holds `content`.
+std::string WorkbookOfSheet(const std::string &content) {
+  ZipWriter zip;
+  zip.AddEntry("xl/workbook.xml", "<workbook xmlns:r=\"r\"><sheets><sheet name=\"S\" r:id=\"rId1\"/></sheets></workbook>");
+  zip.AddEntry("xl/_rels/workbook.xml.rels",
+               "<Relationships><Relationship Id=\"rId1\" Type=\"t/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+               "</Relationships>");
+  zip.AddEntry("xl/worksheets/sheet1.xml", "<worksheet>" + content + "</worksheet>");
+  return zip.Finish();
+}
+
+std::string FrozenPane(const std::string &ySplit) {
+  return "<sheetViews><sheetView><pane ySplit=\"" + ySplit + "\" state=\"frozen\"/></sheetView></sheetViews>";
+}
+
+TEST(Workbook, RowsAndFrozenPanesOutsideTheSheetAreRejected) {
+  const std::string bad[] = {
+      "<sheetData><row r=\"-2147483648\"/></sheetData>",
+      "<sheetData><row r=\"0\"/></sheetData>",
+      "<sheetData><row r=\"1048577\"/></sheetData>",
+      "<sheetData><row r=\"2147483647\"/></sheetData>",
+      "<sheetData><row r=\"1048576\"/><row/></sheetData>",
+      FrozenPane("2147483647"),
+      FrozenPane("-1"),
+      FrozenPane("1048576"),
+  };
+  for (const std::string &content : bad) EXPECT_THROW(ReadWorkbook(WorkbookOfSheet(content)), core::Exception) << content;
+
+  const Sheet last = ReadWorkbook(WorkbookOfSheet(FrozenPane("1048575") + "<sheetData><row r=\"1048576\"/></sheetData>"));
+  EXPECT_EQ(last.FrozenRows, kMaxRows - 1);
+  EXPECT_EQ(last.RowCount(), kMaxRows);
+}
+
+TEST(Sheet, FrozenPaneWidensUpToTheLastRow) {
+  Sheet s;
+  s.SetText(0, 0, L"Cari", true);
+  s.FrozenRows = kMaxRows - 1;
+  s.InsertRows(0, 3);  // the header step inserts its lines above a pane that covers the sheet
+  EXPECT_EQ(s.FrozenRows, kMaxRows - 1);
+  const Sheet back = ReadWorkbook(WriteWorkbook(s));
+  EXPECT_EQ(back.FrozenRows, kMaxRows - 1);
+  EXPECT_EQ(back.TextOf(3, 0), L"Cari");
+}
+
 TEST(Sheet, InsertRowsMovesRowsDown) {
   Sheet s = SampleSheet();
   s.InsertRows(0, 3);
