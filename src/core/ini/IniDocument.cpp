@@ -66,6 +66,8 @@ bool NeedsEscapedKey(std::wstring_view key) {
 
 }  // namespace
 
+bool IniDocument::KeyNeedsEscaping(std::wstring_view key) { return key.empty() || NeedsEscapedKey(key); }
+
 std::wstring IniDocument::NormalizeName(std::wstring_view name) {
   if (!HasLineBreak(name)) return std::wstring(text::TrimView(name));
   std::wstring n(name);

@@ -61,6 +61,9 @@ class IniDocument {
   static std::wstring DecodeValue(std::wstring_view written);
   // A name as it is stored: line breaks made blanks, then trimmed.
   static std::wstring NormalizeName(std::wstring_view name);
+  // Whether a key name (normalized) is written in the escaped form, since a plain line would read as
+  // another key, a comment or a section.
+  static bool KeyNeedsEscaping(std::wstring_view key);
 
  private:
   struct Entry {

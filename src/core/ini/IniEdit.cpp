@@ -101,6 +101,9 @@ std::string EditIniBytes(std::string_view bytes, const std::function<void(IniDoc
   const std::optional<std::vector<Setting>> settings = NewSettings(before, after);
   if (!settings) return after.ToUtf8();
   if (settings->empty()) return std::string(bytes);
+  // A key that needs the escaped form has no plain line to find or write: the whole file is written.
+  for (const Setting &s : *settings)
+    if (IniDocument::KeyNeedsEscaping(IniDocument::NormalizeName(s.key))) return after.ToUtf8();
 
   std::string_view body = bytes;
   const bool marked = body.substr(0, kBom.size()) == kBom || body.empty();

@@ -91,3 +91,10 @@ TEST(IniEdit, NothingNewKeepsTheBytesAnEmptyFileIsWrittenAsTheDocumentAndRemovin
             }),
             removed.ToUtf8());
 }
+
+TEST(IniEdit, KeysThatAPlainLineCannotCarryReadBackAsThemselves) {
+  for (const wchar_t *key : {L"a=b", L";c", L"[d", L"@\"e"}) {
+    Edit("[S]\r\nK=1\r\n", [&](IniDocument &doc) { doc.Write(L"S", key, L"v"); });
+    Edit("[S]\r\nK=1\r\n", [&](IniDocument &doc) { doc.Write(L"T", key, L"v"); });
+  }
+}
