@@ -87,25 +87,33 @@ void BM_Floor_SplitAndTrimMemchr(benchmark::State &state) {
   SetCounters(state);
 }
 
-// The library's load as GridHafizadanVeriYukle runs it: the host's NUL-terminated text into a fresh
-// data controller whose items have the types GridSutunEkle gives the twelve codes.
+// A data controller whose items have the types GridSutunEkle gives the twelve codes.
+std::unique_ptr<core::DataController> SampleController() {
+  auto dc = std::make_unique<core::DataController>();
+  for (unsigned code : bench::kSampleCodes) {
+    const core::loading::ValueClass c = core::loading::ClassOfCode(static_cast<std::int32_t>(code), true);
+    dc->AddItem(c == core::loading::ValueClass::Integer   ? core::ItemType::Integer
+                : c == core::loading::ValueClass::Decimal ? core::ItemType::Float
+                : c == core::loading::ValueClass::DateTime ? core::ItemType::DateTime
+                                                           : core::ItemType::Text);
+  }
+  return dc;
+}
+
+bool LoadSample(core::DataController &dc) {
+  return core::loading::GridText::FromCString(SampleBytes().c_str(), Decoder()).LoadInto(dc, kColumns, true);
+}
+
+// The library's load as GridHafizadanVeriYukle runs it: the host's NUL-terminated text into a new
+// data controller (its items' memory is new: the first load of a grid).
 void BM_Load_DataController(benchmark::State &state) {
-  const std::string &bytes = SampleBytes();
   double bytesPerRecord = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const double before = HeapBytes();
-    auto dc = std::make_unique<core::DataController>();
-    for (unsigned code : bench::kSampleCodes) {
-      const core::loading::ValueClass c = core::loading::ClassOfCode(static_cast<std::int32_t>(code), true);
-      dc->AddItem(c == core::loading::ValueClass::Integer   ? core::ItemType::Integer
-                  : c == core::loading::ValueClass::Decimal ? core::ItemType::Float
-                  : c == core::loading::ValueClass::DateTime ? core::ItemType::DateTime
-                                                             : core::ItemType::Text);
-    }
+    auto dc = SampleController();
     state.ResumeTiming();
-    core::loading::GridText::FromCString(bytes.c_str(), Decoder()).LoadInto(*dc, kColumns, true);
-    benchmark::DoNotOptimize(dc->RecordCount());
+    benchmark::DoNotOptimize(LoadSample(*dc));
     state.PauseTiming();
     bytesPerRecord = (HeapBytes() - before) / static_cast<double>(kLines);
     dc.reset();
@@ -113,6 +121,17 @@ void BM_Load_DataController(benchmark::State &state) {
   }
   SetCounters(state);
   state.counters["bytes_per_record"] = bytesPerRecord;
+}
+
+// The same text again into the same controller: its items keep their size and hold every text already.
+void BM_Load_DataControllerAgain(benchmark::State &state) {
+  static const std::unique_ptr<core::DataController> dc = [] {
+    auto d = SampleController();
+    LoadSample(*d);
+    return d;
+  }();
+  for (auto _ : state) benchmark::DoNotOptimize(LoadSample(*dc));
+  SetCounters(state);
 }
 
 // Typed columns; texts are only looked at (length and first character): the loader's own cost, without
@@ -190,6 +209,7 @@ void BM_Loader_WideText(benchmark::State &state) {
 BENCHMARK(BM_Floor_SplitAndTrim)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor_SplitAndTrimMemchr)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_DataController)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_DataControllerAgain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Loader_TypedColumns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Loader_WideText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Loader_VariantCells)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -2,12 +2,16 @@
 // a grid in a shown window with the twelve columns of the sample (bench/SampleText.h), the sample
 // loaded through GridHafizadanVeriYukle, the first paint, and header clicks (real mouse messages to the
 // grid) that sort by an integer column, a text column of five texts and a text column whose 1,000,000
-// texts are all distinct, each with the paint that follows. Every figure is printed beside the floor
-// measured in the same run: splitting the same bytes into lines and fields and trimming each field
-// (bench/Floor.h), plain code that calls nothing of Windows.
+// texts are all distinct, each with the paint that follows; then the same text loaded again into the
+// same grid. Every figure is printed beside the floor measured in the same run: splitting the same
+// bytes into lines and fields and trimming each field (bench/Floor.h), plain code that calls nothing
+// of Windows. Also printed: the memory the load added to the process, and what touching new memory
+// costs on this machine (a first load must commit the memory of its columns and texts; on a virtual
+// machine whose host backs memory lazily that cost can be many times that of real hardware).
 //
 //   velmora_host_bench [lines]      (default 1,000,000)
 #include <windows.h>
+#include <psapi.h>
 
 #include <algorithm>
 #include <chrono>
@@ -63,13 +67,14 @@ void Pump() {
 // Repaints every window of the host now.
 void Paint(HWND host) { RedrawWindow(host, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW); }
 
-// The number of the record in the last row (the focus moved there by the End key), as the host polls it.
+// The number of the record in the last row, as the host polls it: the focus moved to the first row,
+// then to the last by the End key.
 int LastRowRecord(Api &api, HWND site) {
+  SendMessageW(site, WM_KEYDOWN, VK_HOME, 0);
   int number = 0;
   api.SeciliKayitNoAl(&number);
   SendMessageW(site, WM_KEYDOWN, VK_END, 0);
-  number = -1;
-  api.SeciliKayitNoAl(&number);
+  if (!api.SeciliKayitNoAl(&number)) return number;  // the first row's record is the last row's: one row
   SendMessageW(site, WM_KEYDOWN, VK_HOME, 0);
   int ignored = 0;
   api.SeciliKayitNoAl(&ignored);
@@ -84,7 +89,26 @@ void Click(HWND site, int x, int y) {
 }
 
 void Row(const char *what, double ms, double floor, const char *note = "") {
-  std::printf("  %-44s %9.1f ms  %6.1fx the floor%s\n", what, ms, ms / floor, note);
+  std::printf("  %-48s %9.1f ms  %6.1fx the floor%s\n", what, ms, ms / floor, note);
+}
+
+// Bytes of the process in memory (its working set).
+double ResidentBytes() {
+  PROCESS_MEMORY_COUNTERS c{};
+  GetProcessMemoryInfo(GetCurrentProcess(), &c, sizeof c);
+  return static_cast<double>(c.WorkingSetSize);
+}
+
+// Milliseconds to commit and first write 100 MB of new memory.
+double NewMemoryCost() {
+  const std::size_t size = 100u << 20;
+  const auto t0 = Clock::now();
+  char *p = static_cast<char *>(VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+  if (!p) return 0;
+  for (std::size_t i = 0; i < size; i += 4096) p[i] = 1;
+  const double ms = Ms(t0, Clock::now());
+  VirtualFree(p, 0, MEM_RELEASE);
+  return ms;
 }
 
 }  // namespace
@@ -134,11 +158,14 @@ int main(int argc, char **argv) {
   std::printf("Velmora.dll under %s, %zu lines x %zu fields, %.1f MB (%s build)\n",
               GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") ? "Wine" : "Windows", lines,
               bench::kSampleColumns, static_cast<double>(text.size()) / 1e6, sizeof(void *) == 8 ? "x86_64" : "i686");
-  std::printf("  %-44s %9.1f ms  (%zu fields)\n", "floor: split and trim the same bytes", floor, fields);
+  std::printf("  %-48s %9.1f ms  (%zu fields)\n", "floor: split and trim the same bytes", floor, fields);
+  std::printf("  %-48s %9.1f ms\n", "this machine: commit and touch 100 MB", NewMemoryCost());
 
+  const double before = ResidentBytes();
   auto t0 = Clock::now();
   api.GridHafizadanVeriYukle(g, text.c_str());
   Row("GridHafizadanVeriYukle", Ms(t0, Clock::now()), floor);
+  std::printf("  %-48s %9.1f bytes a record\n", "memory the load added", (ResidentBytes() - before) / static_cast<double>(lines));
 
   t0 = Clock::now();
   Paint(host);
@@ -169,11 +196,13 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "no header click sorted the grid\n");
     return 1;
   }
+  char distinct[64];
+  std::snprintf(distinct, sizeof distinct, "header click: sort by %zu distinct texts", lines);
   const struct {
     int column;
     const char *what;
   } sorts[] = {{9, "header click: sort by 5 distinct texts"},
-               {2, "header click: sort by 1,000,000 distinct texts"},
+               {2, distinct},
                {2, "header click again: the other direction"}};
   for (const auto &s : sorts) {
     const double ms = headerClick(s.column, headerY);
@@ -181,6 +210,11 @@ int main(int argc, char **argv) {
     std::snprintf(note, sizeof note, "  (last row: record %d)", LastRowRecord(api, site));
     Row(s.what, ms, floor, note);
   }
+
+  // The same text again into the same grid: the items keep their size and already hold every text.
+  t0 = Clock::now();
+  api.GridHafizadanVeriYukle(g, text.c_str());
+  Row("GridHafizadanVeriYukle again (same grid)", Ms(t0, Clock::now()), floor);
   api.TumGirileriYokEt();
   DestroyWindow(host);
   return 0;

@@ -55,12 +55,11 @@ void RadixSortByKeys(std::vector<std::int32_t> &order, const std::vector<std::ve
 namespace core {
 namespace {
 
-// Sixteen bytes of a key from some depth on, as two numbers (the first more significant), and its id.
+// Eight bytes of a key from some depth on, and the key's id.
 struct Digit {
-  std::uint64_t hi, lo;
+  std::uint64_t bytes;
   std::uint32_t id;
-  bool operator<(const Digit &o) const { return hi != o.hi ? hi < o.hi : lo < o.lo; }
-  bool Same(const Digit &o) const { return hi == o.hi && lo == o.lo; }
+  bool operator<(const Digit &o) const { return bytes < o.bytes; }
 };
 
 // Eight bytes of a key from depth on, the first most significant; zero past the key's end.
@@ -90,7 +89,7 @@ void SortByByteKeys(std::vector<std::uint32_t> &ids, const ByteKeys &keys) {
   struct Range {
     std::size_t lo, hi, depth;
   };
-  constexpr std::size_t kStep = 16;
+  constexpr std::size_t kStep = 8;
   std::vector<Range> todo{{0, ids.size(), 0}};
   std::vector<Digit> v;
   while (!todo.empty()) {
@@ -109,21 +108,18 @@ void SortByByteKeys(std::vector<std::uint32_t> &ids, const ByteKeys &keys) {
       }
       continue;
     }
-    // One look at each key for its next sixteen bytes, then an in-place sort of those.
+    // One look at each key for its next eight bytes, then a sort of those in place (no second array
+    // of that size).
     v.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-      const std::uint32_t id = ids[r.lo + i];
-      const std::string_view key = keys.Key(id);
-      v[i] = {Chunk(key, r.depth), Chunk(key, r.depth + 8), id};
-    }
+    for (std::size_t i = 0; i < n; ++i) v[i] = {Chunk(keys.Key(ids[r.lo + i]), r.depth), ids[r.lo + i]};
     std::sort(v.begin(), v.end());
     for (std::size_t i = 0; i < n; ++i) ids[r.lo + i] = v[i].id;
     // Runs of equal digits: the keys that end within them come first, shorter first (each is a prefix
-    // of the longer ones); the others go on with the next sixteen bytes.
+    // of the longer ones); the others go on with the next eight bytes.
     const std::size_t next = r.depth + kStep;
     for (std::size_t a = 0; a < n;) {
       std::size_t b = a + 1;
-      while (b < n && v[b].Same(v[a])) ++b;
+      while (b < n && v[b].bytes == v[a].bytes) ++b;
       if (b - a > 1) {
         const auto runFirst = ids.begin() + static_cast<std::ptrdiff_t>(r.lo + a);
         const auto runLast = ids.begin() + static_cast<std::ptrdiff_t>(r.lo + b);

@@ -8,6 +8,15 @@ namespace {
 
 constexpr std::size_t kBlockChars = 16384;
 
+// Equal texts, compared here rather than by the C library's wmemcmp (a call per text, and a slow one
+// under Wine).
+bool Same(std::wstring_view a, std::wstring_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 }  // namespace
 
 std::uint32_t TextPool::Hash(std::wstring_view text) {
@@ -60,7 +69,7 @@ std::uint32_t TextPool::Intern(std::wstring_view text) {
     if (slot == 0) break;
     if (static_cast<std::uint32_t>(slot >> 32) == hash) {
       const auto id = static_cast<std::uint32_t>(slot & 0xFFFFFFFFu) - 1;
-      if (views_[id] == text) return id;
+      if (Same(views_[id], text)) return id;
     }
   }
   const auto id = static_cast<std::uint32_t>(views_.size());

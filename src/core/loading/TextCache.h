@@ -1,9 +1,9 @@
 // The texts of one text item met during one load, keyed by their bytes as they stand in the 8-bit text:
 // a text that comes again is found by one cheap hash of its bytes, without decoding it or touching the
 // item's pool; only a text seen for the first time is decoded and added to the pool. Bytes are compared
-// only when the full 32-bit hashes match. An item whose texts are nearly all distinct (seen in its
-// first 16,384 texts) gains nothing from the cache: it is dropped, and every text of that item goes
-// to the pool, which finds it or adds it.
+// only when the full 32-bit hashes match. An item whose texts are nearly all distinct (more than 19 in
+// 20 of its first 16,384 texts) gains nothing from the cache: it is dropped, and every further text of
+// that item goes to the pool, which finds it or adds it.
 #pragma once
 #include <cstdint>
 #include <cstring>
@@ -21,7 +21,7 @@ class TextCache {
   template <class AddNew>
   std::uint32_t Find(std::string_view bytes, AddNew &&addNew) {
     if (off_) return addNew();
-    if (++lookups_ == kTrial && count_ * 10 > kTrial * 9) {
+    if (++lookups_ == kTrial && count_ * 20 > kTrial * 19) {
       off_ = true;
       slots_ = {};
       chars_ = {};
