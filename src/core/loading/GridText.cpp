@@ -56,7 +56,6 @@ ScannedLine<Ch> LineWithRoom(std::size_t tabs) {
 // Converts the fields of one data line by their classes and hands them to the target as record r.
 template <class Ch, class Target>
 void WriteLine(const ScannedLine<Ch> &line, const std::vector<ValueClass> &classes, std::size_t r, Target &target) {
-  target.Record(r);
   const Ch *first, *last;
   for (std::size_t j = 0; j < classes.size() && line.Field(j, first, last); ++j) {
     const View<Ch> field = Trimmed(first, last);
@@ -81,8 +80,7 @@ void WriteLine(const ScannedLine<Ch> &line, const std::vector<ValueClass> &class
 }
 
 // The walk that converts: the type line, then data lines 2 to `lines` (the count of the text's lines
-// once its trailing blank lines are dropped), each scanned once for its break, its TABs and whether
-// it is blank. The target hears Record(r) before the values of record r.
+// once its trailing blank lines are dropped), each scanned once for its break and its TABs.
 template <class Ch, class Target>
 void Walk(const TextSpan<Ch> &text, std::size_t lines, std::size_t columnCount, bool parseDates, Target &target) {
   if (lines < 2) return;
@@ -100,16 +98,19 @@ void Walk(const TextSpan<Ch> &text, std::size_t lines, std::size_t columnCount, 
 // twice, this count first, so that the record count is set once and every item is sized once.
 template <class Ch>
 std::size_t CountLines(const TextSpan<Ch> &text) {
-  if constexpr (std::is_same_v<Ch, char>) return CountKeptLines(text.begin, text.end);
-  if (AtEnd(text.begin, text)) return 0;
-  std::size_t count = 0, kept = 0;
-  ScannedLine<Ch> line;
-  for (const Ch *p = text.begin; p;) {
-    p = ScanLine(p, text, line);
-    ++count;
-    if (!line.blank) kept = count;
+  if constexpr (std::is_same_v<Ch, char>) {
+    return CountKeptLines(text.begin, text.end);
+  } else {
+    if (AtEnd(text.begin, text)) return 0;
+    std::size_t count = 0, kept = 0;
+    ScannedLine<Ch> line;
+    for (const Ch *p = text.begin; p;) {
+      p = ScanLine(p, text, line);
+      ++count;
+      if (!line.blank) kept = count;
+    }
+    return std::max<std::size_t>(kept, 1);
   }
-  return std::max<std::size_t>(kept, 1);
 }
 
 // An 8-bit text field as UTF-16: ASCII widened (the same in every code page), else through the
@@ -134,7 +135,6 @@ struct SinkTarget {
   LoadSink &sink;
   const FieldDecoder &decoder;
   std::wstring buffer;
-  void Record(std::size_t) {}
   void Int(std::size_t r, std::size_t j, std::int32_t v) { sink.SetInteger(r, j, v); }
   void Decimal(std::size_t r, std::size_t j, double v) { sink.SetDecimal(r, j, v); }
   void Date(std::size_t r, std::size_t j, double v) { sink.SetDateTime(r, j, v); }
@@ -156,7 +156,6 @@ class ControllerTarget {
     for (std::size_t j = 0; j < columns; ++j) items_.push_back(&dc.ItemValues(static_cast<int>(j)));
     if constexpr (std::is_same_v<Ch, char>) texts_.resize(columns);
   }
-  void Record(std::size_t) {}
   void Int(std::size_t r, std::size_t j, std::int32_t v) { items_[j]->SetInt(static_cast<int>(r), v, locale_); }
   void Decimal(std::size_t r, std::size_t j, double v) { items_[j]->SetDouble(static_cast<int>(r), v, locale_); }
   void Date(std::size_t r, std::size_t j, double v) { items_[j]->SetDate(static_cast<int>(r), v, locale_); }

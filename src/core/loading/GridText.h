@@ -57,9 +57,11 @@ using FieldDecoder = std::function<std::size_t(std::string_view bytes, wchar_t *
 // per byte instead of a system call per field.
 FieldDecoder SingleByteDecoder(const std::array<wchar_t, 256> &table);
 
-// A grid data text, read in one walk: each line is scanned once for its break, its TABs and whether it
-// is blank, and converted right away. Trailing blank lines are found by holding blank lines back until
-// a line with content follows. It keeps a view of the text, which must outlive it.
+// A grid data text, read in two walks: the first counts its lines (and finds the end of a C string),
+// looking only for line breaks and for a character above 32 in each line, so that the record count
+// is set once and every item is sized once; the second scans each line once for its break, its TABs
+// and its fields and converts it. Both walk 8-bit text sixteen bytes at a time (core/loading/
+// LineScan.h) without the C library. It keeps a view of the text, which must outlive it.
 // An 8-bit text is split and converted as bytes: CR, LF, TAB, blanks, digits and signs are the same
 // ASCII codes in every ANSI code page (no trail byte of a double-byte code page is below 0x40) and in
 // UTF-8, so only text fields are decoded. A million-line text is never held twice.
@@ -74,7 +76,7 @@ class GridText {
   static GridText FromFileBytes(std::string_view bytes, FieldDecoder ansi, std::wstring &storage);
   static std::size_t DecodeUtf8Field(std::string_view bytes, wchar_t *out);
 
-  // The counts walk the text once on first use (a load does not need them).
+  // The counts walk the text once, on first use.
   // At least one data line after the type line: only then does a load touch the grid.
   bool HasData() const { return LineCount() >= 2; }
   std::size_t RecordCount() const { return HasData() ? LineCount() - 1 : 0; }
@@ -92,8 +94,8 @@ class GridText {
   // Otherwise inside one update (BeginUpdate to EndUpdate, ended also when an error passes through):
   // the record count becomes the number of data lines (records beyond it are dropped, records below
   // it keep the values of the cells no field writes), and every field is converted by its type code
-  // and stored typed, as SetValue would store the loader's value. Each distinct text of an item is
-  // decoded and added to the item once. Returns true.
+  // and stored typed, as SetValue would store the loader's value, without a Variant or a string per
+  // cell. Each distinct text of an item is decoded and added to the item's pool once. Returns true.
   bool LoadInto(DataController &dc, std::size_t columnCount, bool parseDates) const;
 
  private:
