@@ -47,14 +47,11 @@ void BM_Rc4_PlainLoop(benchmark::State &state) {
   j = 0;
   for (auto _ : state) {
     std::uint8_t *p = data.data();
-    for (std::size_t n = 0; n < kBytes; ++n) {
+    for (std::size_t n = 0; n < kBytes; ++n) {  // as the algorithm is published
       i = static_cast<std::uint8_t>(i + 1);
-      const std::uint8_t si = s[i];
-      j = static_cast<std::uint8_t>(j + si);
-      const std::uint8_t sj = s[j];
-      s[i] = sj;
-      s[j] = si;
-      p[n] ^= s[static_cast<std::uint8_t>(si + sj)];
+      j = static_cast<std::uint8_t>(j + s[i]);
+      std::swap(s[i], s[j]);
+      p[n] ^= s[static_cast<std::uint8_t>(s[i] + s[j])];
     }
     benchmark::DoNotOptimize(p);
   }

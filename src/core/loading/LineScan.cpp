@@ -69,67 +69,69 @@ const char *ScanPlain(const char *p, const char *end, ScannedLine<char> &line) {
 
 #ifdef VELMORA_SCAN_SSE2
 
+#if defined(__SSE2__)
+#define VELMORA_SSE2
+#else
+#define VELMORA_SSE2 __attribute__((target("sse2")))
+#endif
+
 // Sixteen bytes at a time. Each load is of the aligned block that holds the next byte, so it never
 // crosses into another page: it may read bytes before the line or after the text's end (or its NUL)
 // within that block, and those are masked off. The address sanitizer would call such reads errors.
-#if !defined(__SSE2__)
-__attribute__((target("sse2")))
-#endif
-__attribute__((no_sanitize_address)) const char *
-ScanSse2(const char *p, const char *end, ScannedLine<char> &line) {
-  const __m128i tab = _mm_set1_epi8('\t'), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-  const __m128i zero = _mm_setzero_si128(), above = _mm_set1_epi8(33);
-  const bool toNul = end == nullptr;
+struct Masks {
+  unsigned breaks, nonBlank, tabs;  // bit i for byte i of the block
+};
+
+// Which bytes of the aligned block break lines (CR, LF; NUL too in a C string), which are above 32 and
+// which are TABs, among those that valid marks.
+VELMORA_SSE2 __attribute__((no_sanitize_address)) inline Masks BlockMasks(const char *block, bool toNul, unsigned valid) {
+  const __m128i x = _mm_load_si128(reinterpret_cast<const __m128i *>(block));
+  __m128i brk = _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n')));
+  if (toNul) brk = _mm_or_si128(brk, _mm_cmpeq_epi8(x, _mm_setzero_si128()));
+  const __m128i above = _mm_cmpeq_epi8(_mm_max_epu8(x, _mm_set1_epi8(33)), x);
+  return {static_cast<unsigned>(_mm_movemask_epi8(brk)) & valid, static_cast<unsigned>(_mm_movemask_epi8(above)) & valid,
+          static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('\t')))) & valid};
+}
+
+// The aligned block that holds p, and the bits of the bytes from p on.
+const char *FirstBlock(const char *p, unsigned &valid) {
   const char *block = reinterpret_cast<const char *>(reinterpret_cast<std::uintptr_t>(p) & ~std::uintptr_t{15});
-  unsigned valid = 0xFFFFu << (p - block);
-  for (;;) {
+  valid = 0xFFFFu << (p - block);
+  return block;
+}
+
+VELMORA_SSE2 const char *ScanSse2(const char *p, const char *end, ScannedLine<char> &line) {
+  const bool toNul = end == nullptr;
+  unsigned valid;
+  for (const char *block = FirstBlock(p, valid);; block += 16, valid = 0xFFFFu) {
     if (!toNul && end - block < 16) valid &= (1u << (end - block)) - 1;
-    const __m128i x = _mm_load_si128(reinterpret_cast<const __m128i *>(block));
-    __m128i brk = _mm_or_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(x, lf));
-    if (toNul) brk = _mm_or_si128(brk, _mm_cmpeq_epi8(x, zero));
-    unsigned brkBits = static_cast<unsigned>(_mm_movemask_epi8(brk)) & valid;
-    if (brkBits) valid &= (1u << __builtin_ctz(brkBits)) - 1;
-    const unsigned nonBlank = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(x, above), x))) & valid;
-    if (nonBlank) line.blank = false;
-    unsigned tabBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, tab))) & valid;
-    for (; tabBits && line.tabs.size() < line.maxTabs; tabBits &= tabBits - 1) line.tabs.push_back(block + __builtin_ctz(tabBits));
-    if (brkBits) return block + __builtin_ctz(brkBits);
-    block += 16;
-    if (!toNul && block >= end) return end;
-    valid = 0xFFFFu;
+    Masks m = BlockMasks(block, toNul, valid);
+    const unsigned before = m.breaks ? (1u << __builtin_ctz(m.breaks)) - 1 : 0xFFFFu;  // this line's bytes
+    if (m.nonBlank & before) line.blank = false;
+    for (unsigned tabs = m.tabs & before; tabs && line.tabs.size() < line.maxTabs; tabs &= tabs - 1)
+      line.tabs.push_back(block + __builtin_ctz(tabs));
+    if (m.breaks) return block + __builtin_ctz(m.breaks);
+    if (!toNul && block + 16 >= end) return end;
   }
 }
 
-#if !defined(__SSE2__)
-__attribute__((target("sse2")))
-#endif
-__attribute__((no_sanitize_address)) std::size_t
-CountSse2(const char *p, const char *end) {
-  const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-  const __m128i zero = _mm_setzero_si128(), above = _mm_set1_epi8(33);
+VELMORA_SSE2 std::size_t CountSse2(const char *p, const char *end) {
   const bool toNul = end == nullptr;
   LineCount n(p);
-  const char *block = reinterpret_cast<const char *>(reinterpret_cast<std::uintptr_t>(p) & ~std::uintptr_t{15});
-  unsigned valid = 0xFFFFu << (p - block);
-  for (;;) {
+  unsigned valid;
+  for (const char *block = FirstBlock(p, valid);; block += 16, valid = 0xFFFFu) {
     if (!toNul && end - block < 16) valid &= (1u << (end - block)) - 1;
-    const __m128i x = _mm_load_si128(reinterpret_cast<const __m128i *>(block));
-    __m128i brk = _mm_or_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(x, lf));
-    if (toNul) brk = _mm_or_si128(brk, _mm_cmpeq_epi8(x, zero));
-    unsigned brkBits = static_cast<unsigned>(_mm_movemask_epi8(brk)) & valid;
-    unsigned nonBlank = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(x, above), x))) & valid;
-    for (; brkBits; brkBits &= brkBits - 1) {
-      const unsigned k = static_cast<unsigned>(__builtin_ctz(brkBits));
+    Masks m = BlockMasks(block, toNul, valid);
+    for (; m.breaks; m.breaks &= m.breaks - 1) {
+      const unsigned k = static_cast<unsigned>(__builtin_ctz(m.breaks));
       const unsigned upTo = (2u << k) - 1;  // bits 0..k: the bytes of the line that ends here
-      if (nonBlank & upTo) n.content = true;
-      nonBlank &= ~upTo;
+      if (m.nonBlank & upTo) n.content = true;
+      m.nonBlank &= ~upTo;
       if (toNul && block[k] == 0) return n.Finish(block + k);
       n.Break(block + k);
     }
-    if (nonBlank) n.content = true;
-    block += 16;
-    if (!toNul && block >= end) return n.Finish(end);
-    valid = 0xFFFFu;
+    if (m.nonBlank) n.content = true;
+    if (!toNul && block + 16 >= end) return n.Finish(end);
   }
 }
 
