@@ -1,64 +1,45 @@
-// Loading a grid data text: 1,000,000 lines x 12 fields (type codes 3, 1, 1, 36, 6, 6, 7, 1, 3, 1, 6, 1,
-// Turkish decimals and dd.mm.yyyy dates, ANSI code page 1254 bytes), against the floor of merely
-// splitting the same bytes into lines and fields.
+// Loading a grid data text (bench/SampleText.h: 1,000,000 lines x 12 fields, code page 1254 bytes)
+// against the floor of merely splitting the same bytes into lines and fields and trimming each field.
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Floor.h"
+#include "SampleText.h"
 #include "core/Variant.h"
+#include "core/data/DataController.h"
 #include "core/loading/GridText.h"
 
 namespace {
 
-constexpr std::size_t kLines = 1'000'000;
-constexpr std::size_t kColumns = 12;
-
-// Code page 1254 for the bytes the sample uses; the rest as Latin-1 (the host decodes with Windows).
-wchar_t Cp1254(unsigned char b) {
-  switch (b) {
-    case 0xD0: return L'Ğ';
-    case 0xDD: return L'İ';
-    case 0xDE: return L'Ş';
-    case 0xF0: return L'ğ';
-    case 0xFD: return L'ı';
-    case 0xFE: return L'ş';
-    default: return b;
-  }
-}
+constexpr std::size_t kLines = bench::kSampleLines;
+constexpr std::size_t kColumns = bench::kSampleColumns;
 
 // What the host does for a single-byte ANSI code page: the 256 characters once, then a table.
 const core::loading::FieldDecoder &Decoder() {
   static const core::loading::FieldDecoder decoder = [] {
     std::array<wchar_t, 256> t{};
-    for (unsigned b = 0; b < 256; ++b) t[b] = Cp1254(static_cast<unsigned char>(b));
+    for (unsigned b = 0; b < 256; ++b) t[b] = bench::SampleCp1254(static_cast<unsigned char>(b));
     return core::loading::SingleByteDecoder(t);
   }();
   return decoder;
 }
 
 const std::string &SampleBytes() {
-  static const std::string bytes = [] {
-    const char *kinds[] = {"FATURA", "D\xDD" "EKONT", "TAHS\xDD" "LAT", "\xDD" "RSAL\xDD" "YE", "NAK\xDD" "T"};
-    const char *cities[] = {"\xDD" "stanbul", "Ankara", "\xDD" "zmir", "Mu\xF0" "la", "\xDE" "anl\xFD" "urfa"};
-    std::string s = "3\t1\t1\t36\t6\t6\t7\t1\t3\t1\t6\t1\r\n";
-    s.reserve(kLines * 110);
-    char buf[256];
-    for (std::size_t i = 0; i < kLines; ++i) {
-      const unsigned v = static_cast<unsigned>(i * 2654435761u);
-      const int n = std::snprintf(
-          buf, sizeof buf,
-          "%u\tCAR\xDD" " %s %u\tFT_%u\t%02u.%02u.%04u\t%u.%03u,%02u\t-%u,%02u\t%u,%u\t"
-          "A\xE7\xFD" "klama sat\xFD" "r\xFD" " %u\t%u\t%s\t0,%02u\tTL\r\n",
-          v % 1000000, kinds[i % 5], v % 977, v % 100000, 1 + v % 28, 1 + v % 12, 2000 + v % 25, v % 1000,
-          v % 1000, v % 100, v % 500, v % 100, v % 10000, v % 10, v % 1000, v % 50, cities[i % 5], v % 100);
-      s.append(buf, static_cast<std::size_t>(n));
-    }
-    return s;
-  }();
+  static const std::string bytes = bench::MakeSampleText();
   return bytes;
+}
+
+// Bytes the allocator has handed out and not taken back (heap and mapped blocks).
+double HeapBytes() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks) + static_cast<double>(info.hblkhd);
 }
 
 void SetCounters(benchmark::State &state) {
@@ -67,8 +48,19 @@ void SetCounters(benchmark::State &state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * SampleBytes().size()));
 }
 
-// The floor: find every line break and every TAB of the bytes and touch each field.
-void BM_Floor_SplitBytes(benchmark::State &state) {
+// The floor: find every line break and every TAB of the bytes and trim each field.
+void BM_Floor_SplitAndTrim(benchmark::State &state) {
+  const std::string &bytes = SampleBytes();
+  for (auto _ : state) {
+    const bench::FloorResult r = bench::SplitAndTrim(bytes.data(), bytes.data() + bytes.size());
+    benchmark::DoNotOptimize(r.fields);
+    benchmark::DoNotOptimize(r.chars);
+  }
+  SetCounters(state);
+}
+
+// The same with the C library's memchr for both searches.
+void BM_Floor_SplitAndTrimMemchr(benchmark::State &state) {
   const std::string &bytes = SampleBytes();
   for (auto _ : state) {
     std::size_t fields = 0, length = 0;
@@ -77,18 +69,68 @@ void BM_Floor_SplitBytes(benchmark::State &state) {
       const char *nl = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
       const char *lineEnd = nl ? nl : end;
       const char *e = (lineEnd > p && lineEnd[-1] == '\r') ? lineEnd - 1 : lineEnd;
-      while (p <= e) {
+      for (;;) {
         const char *tab = static_cast<const char *>(std::memchr(p, '\t', static_cast<std::size_t>(e - p)));
-        const char *fieldEnd = tab ? tab : e;
+        const char *a = p, *b = tab ? tab : e;
+        while (a != b && static_cast<unsigned char>(*a) <= 32) ++a;
+        while (b != a && static_cast<unsigned char>(b[-1]) <= 32) --b;
         ++fields;
-        length += static_cast<std::size_t>(fieldEnd - p);
-        p = fieldEnd + 1;
+        length += static_cast<std::size_t>(b - a);
+        if (!tab) break;
+        p = tab + 1;
       }
       p = lineEnd + 1;
     }
     benchmark::DoNotOptimize(fields);
     benchmark::DoNotOptimize(length);
   }
+  SetCounters(state);
+}
+
+// A data controller whose items have the types GridSutunEkle gives the twelve codes.
+std::unique_ptr<core::DataController> SampleController() {
+  auto dc = std::make_unique<core::DataController>();
+  for (unsigned code : bench::kSampleCodes) {
+    const core::loading::ValueClass c = core::loading::ClassOfCode(static_cast<std::int32_t>(code), true);
+    dc->AddItem(c == core::loading::ValueClass::Integer   ? core::ItemType::Integer
+                : c == core::loading::ValueClass::Decimal ? core::ItemType::Float
+                : c == core::loading::ValueClass::DateTime ? core::ItemType::DateTime
+                                                           : core::ItemType::Text);
+  }
+  return dc;
+}
+
+bool LoadSample(core::DataController &dc) {
+  return core::loading::GridText::FromCString(SampleBytes().c_str(), Decoder()).LoadInto(dc, kColumns, true);
+}
+
+// The library's load as GridHafizadanVeriYukle runs it: the host's NUL-terminated text into a new
+// data controller (its items' memory is new: the first load of a grid).
+void BM_Load_DataController(benchmark::State &state) {
+  double bytesPerRecord = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const double before = HeapBytes();
+    auto dc = SampleController();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(LoadSample(*dc));
+    state.PauseTiming();
+    bytesPerRecord = (HeapBytes() - before) / static_cast<double>(kLines);
+    dc.reset();
+    state.ResumeTiming();
+  }
+  SetCounters(state);
+  state.counters["bytes_per_record"] = bytesPerRecord;
+}
+
+// The same text again into the same controller: its items keep their size and hold every text already.
+void BM_Load_DataControllerAgain(benchmark::State &state) {
+  static const std::unique_ptr<core::DataController> dc = [] {
+    auto d = SampleController();
+    LoadSample(*d);
+    return d;
+  }();
+  for (auto _ : state) benchmark::DoNotOptimize(LoadSample(*dc));
   SetCounters(state);
 }
 
@@ -124,14 +166,13 @@ struct VariantSink : core::loading::LoadSink {
   void SetEmpty(std::size_t r, std::size_t c) override { cells[r * kColumns + c] = core::Variant(); }
 };
 
-// What GridHafizadanVeriYukle does with the host's 8-bit text: count the lines, then convert them.
+// The loader's walk over the host's 8-bit text, values handed to a sink.
 template <class Sink>
 void Load(benchmark::State &state, Sink &sink) {
   const std::string &bytes = SampleBytes();
   for (auto _ : state) {
     const core::loading::GridText grid(bytes, Decoder());
     grid.WriteValues(kColumns, true, sink);
-    benchmark::DoNotOptimize(grid.RecordCount());
   }
   SetCounters(state);
 }
@@ -145,12 +186,6 @@ void BM_Loader_TypedColumns(benchmark::State &state) {
 void BM_Loader_VariantCells(benchmark::State &state) {
   static VariantSink sink;
   Load(state, sink);
-}
-
-// The line count alone (the first of the loader's two passes).
-void BM_Part_CountLines(benchmark::State &state) {
-  for (auto _ : state) benchmark::DoNotOptimize(core::loading::GridText(SampleBytes(), Decoder()).RecordCount());
-  SetCounters(state);
 }
 
 // The same load from a decoded wide text (a UTF-16 file), decoding excluded.
@@ -171,8 +206,10 @@ void BM_Loader_WideText(benchmark::State &state) {
 
 }  // namespace
 
-BENCHMARK(BM_Floor_SplitBytes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Part_CountLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_SplitAndTrim)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_SplitAndTrimMemchr)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_DataController)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_DataControllerAgain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Loader_TypedColumns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Loader_WideText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Loader_VariantCells)->Unit(benchmark::kMillisecond)->Iterations(3);

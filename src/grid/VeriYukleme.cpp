@@ -2,11 +2,9 @@
 
 #include <windows.h>
 
+#include <array>
 #include <climits>
-#include <cstring>
 
-#include "core/Exception.h"
-#include "core/Variant.h"
 #include "core/loading/GridText.h"
 #include "grid/Duzen.h"
 #include "grid/GridTanimlar.h"
@@ -30,40 +28,24 @@ std::size_t AnsiAlanCoz(std::string_view bytes, wchar_t *out) {
   return written > 0 ? static_cast<std::size_t>(written) : 0;
 }
 
-// Writes the converted values into the data controller; field j goes to data item j.
-class DegerYazici : public core::loading::LoadSink {
- public:
-  explicit DegerYazici(core::DataController &dc) : dc_(dc) {}
-  void SetInteger(std::size_t r, std::size_t j, std::int32_t v) override { Yaz(r, j, core::Variant::Int(v)); }
-  void SetDecimal(std::size_t r, std::size_t j, double v) override { Yaz(r, j, core::Variant::Dbl(v)); }
-  void SetDateTime(std::size_t r, std::size_t j, double v) override { Yaz(r, j, core::Variant::Date(v)); }
-  void SetText(std::size_t r, std::size_t j, std::wstring_view v) override {
-    Yaz(r, j, core::Variant::Str(std::wstring(v)));
+// The decoder of the ANSI code page. A single-byte code page (1254 and the others of Europe) is turned
+// into a table once per load, by one conversion of the bytes 0..255; a double-byte code page is decoded
+// by the system, text by text (a load decodes each distinct text once).
+core::loading::FieldDecoder AnsiCozucu() {
+  CPINFO info{};
+  if (GetCPInfo(CP_ACP, &info) && info.MaxCharSize == 1) {
+    char bytes[256];
+    for (int b = 0; b < 256; ++b) bytes[b] = static_cast<char>(b);
+    std::array<wchar_t, 256> table{};
+    if (MultiByteToWideChar(CP_ACP, 0, bytes, 256, table.data(), 256) == 256)
+      return core::loading::SingleByteDecoder(table);
   }
-  void SetEmpty(std::size_t r, std::size_t j) override { Yaz(r, j, core::Variant()); }
-
- private:
-  core::DataController &dc_;
-  void Yaz(std::size_t r, std::size_t j, const core::Variant &v) {
-    dc_.SetValue(static_cast<int>(r), static_cast<int>(j), v);
-  }
-};
+  return AnsiAlanCoz;
+}
 
 // The load shared by both exports, from the point where the text is split into lines.
 void Yukle(int gridIndex, kit::TcxGridTableView &view, const GridText &text, bool tarihleriOku) {
-  if (!text.HasData()) return;
-  if (text.RecordCount() > static_cast<std::size_t>(INT_MAX)) throw core::Exception(L"Too many data lines");
-  core::DataController &dc = view.DataController;
-  dc.BeginUpdate();
-  try {
-    dc.SetRecordCount(static_cast<int>(text.RecordCount()));
-    DegerYazici yazici(dc);
-    text.WriteValues(static_cast<std::size_t>(view.ColumnCount()), tarihleriOku, yazici);
-  } catch (...) {
-    dc.EndUpdate();
-    throw;
-  }
-  dc.EndUpdate();
+  if (!text.LoadInto(view.DataController, static_cast<std::size_t>(view.ColumnCount()), tarihleriOku)) return;
   GridDuzeniniYukle(gridIndex, AyarDosyasiYolu(), view.Control()->Name());
 }
 
@@ -74,13 +56,13 @@ void GridDosyadanVeriYukleW(int gridIndex, const std::wstring &fileName) {
   if (!view || !kit::FileExists(fileName)) return;
   const std::string bytes = kit::ReadWholeFile(fileName);
   std::wstring decoded;
-  const GridText text = GridText::FromFileBytes(bytes, AnsiAlanCoz, decoded);
+  const GridText text = GridText::FromFileBytes(bytes, AnsiCozucu(), decoded);
   Yukle(gridIndex, *view, text, false);
 }
 
 void GridHafizadanVeriYukleW(int gridIndex, const char *data) {
   kit::TcxGridTableView *view = YuklenecekGorunum(gridIndex);
   if (!view || !data || !*data) return;
-  const GridText text(std::string_view(data, std::strlen(data)), AnsiAlanCoz);
+  const GridText text = GridText::FromCString(data, AnsiCozucu());
   Yukle(gridIndex, *view, text, true);
 }

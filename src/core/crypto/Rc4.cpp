@@ -30,7 +30,20 @@ std::uint8_t Rc4::Next() {
 }
 
 void Rc4::Apply(std::uint8_t *data, std::size_t length) {
-  for (std::size_t n = 0; n < length; ++n) data[n] ^= Next();
+  // The counters live in locals for the loop: as members they would be stored and reloaded around
+  // every byte, since the compiler cannot tell that the writes to data do not change them.
+  std::uint8_t i = i_, j = j_;
+  for (std::size_t n = 0; n < length; ++n) {
+    i = static_cast<std::uint8_t>(i + 1);
+    const std::uint8_t si = s_[i];
+    j = static_cast<std::uint8_t>(j + si);
+    const std::uint8_t sj = s_[j];
+    s_[i] = sj;
+    s_[j] = si;
+    data[n] ^= s_[static_cast<std::uint8_t>(si + sj)];
+  }
+  i_ = i;
+  j_ = j;
 }
 
 }  // namespace core

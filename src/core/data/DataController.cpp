@@ -151,13 +151,20 @@ bool DataController::GetNumber(int record, int item, double &value) const {
   return items_[static_cast<size_t>(item)]->Number(record, locale_, value);
 }
 
-const std::wstring *DataController::GetTextRef(int record, int item) const {
+const std::wstring_view *DataController::GetTextRef(int record, int item) const {
   CheckRecord(record);
   CheckItem(item);
   const ItemColumn &c = *items_[static_cast<size_t>(item)];
   if (c.Type() != ItemType::Text || !c.Has(record)) return nullptr;
   return &c.Text(c.TextIdAt(record));
 }
+
+ItemColumn &DataController::ItemValues(int item) {
+  CheckItem(item);
+  return *items_[static_cast<size_t>(item)];
+}
+
+void DataController::ValuesChanged() { Changed(true); }
 
 // --- updates -------------------------------------------------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -70,7 +71,15 @@ class DataController {
   // the cell is empty or its text is no number.
   bool GetNumber(int record, int item, double &value) const;
   // Text of a text item's cell without a copy; null when the cell is empty or the item not a text item.
-  const std::wstring *GetTextRef(int record, int item) const;
+  // The view stays valid until the item's texts change (a later update may drop texts no cell uses).
+  const std::wstring_view *GetTextRef(int record, int item) const;
+
+  // --- loading ---------------------------------------------------------------------------------------
+  // Typed access to an item's values for a loader that writes millions of cells inside one update
+  // (ItemColumn's SetInt, SetDouble, SetDate, SetText, SetEmpty convert exactly as SetValue does). The
+  // loader sets the record count first and calls ValuesChanged once when it has written the values.
+  ItemColumn &ItemValues(int item);
+  void ValuesChanged();
 
   // --- updates ---------------------------------------------------------------------------------------
   void BeginUpdate();

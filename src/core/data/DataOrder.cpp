@@ -65,7 +65,7 @@ std::vector<std::uint64_t> BuildKeys(const ItemColumn &c, int n, bool cut, bool 
 std::uint64_t ValueHash(const ItemColumn &c, int record) {
   if (!c.Has(record)) return 0x6E756C6Cull;
   switch (c.Type()) {
-    case ItemType::Text: return std::hash<std::wstring>{}(c.Text(c.TextIdAt(record))) | 1;
+    case ItemType::Text: return std::hash<std::wstring_view>{}(c.Text(c.TextIdAt(record))) | 1;
     case ItemType::Integer: return static_cast<std::uint64_t>(c.IntAt(record)) * 3 + 2;
     default: {
       const double d = c.Type() == ItemType::DateTime ? CutDateTime(c.DoubleAt(record), c.dateTimeGrouping)

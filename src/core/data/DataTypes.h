@@ -59,6 +59,12 @@ struct DataLocale {
   // code point after the library's one lower-case mapping (core/text/CaseMap.h), so letter case never
   // parts two texts and the Turkish I, i, İ and ı are one letter ("ONAYLANDI" groups with "onaylandı").
   std::function<int(std::wstring_view, std::wstring_view)> CompareText;
+  // Optional, with CompareText: appends the sort key of a text to key and returns true, or false when
+  // it has none. Keys compared as unsigned bytes (a key that is a prefix of another first) must order
+  // texts as CompareText does, except that texts with equal keys may still differ (CompareText then
+  // decides). Sorting then makes one key per distinct text instead of comparing texts many times.
+  // For many texts it is called from several threads at once.
+  std::function<bool(std::wstring_view, std::string &key)> SortKey;
   // Reads a date text; false when it is none. Default: "d.m.yyyy", "d/m/yyyy" or "d-m-yyyy", or
   // "yyyy-mm-dd", each optionally followed by a blank (or "T") and "h:n" or "h:n:s".
   std::function<bool(std::wstring_view, double &)> ParseDateTime;

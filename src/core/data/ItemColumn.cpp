@@ -2,18 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <functional>
 #include <limits>
 #include <numeric>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <thread>
 
 #include "core/data/NumberFormat.h"
+#include "core/data/RadixSort.h"
 #include "core/data/ValueText.h"
 
 namespace core {
 namespace {
-
-// Date-times the calendar functions accept: 0001-01-01 to 9999-12-31.
-constexpr double kMinDate = -693593.0;
-constexpr double kMaxDate = 2958466.0;
 
 bool RoundToInt(double v, std::int32_t &out) {
   if (!std::isfinite(v)) return false;
@@ -47,15 +50,15 @@ void ItemColumn::Resize(int recordCount) {
   size_ = recordCount;
 }
 
-void ItemColumn::SetPresent(int record, bool has) {
-  std::uint64_t &w = present_[static_cast<size_t>(record) >> 6];
-  const std::uint64_t bit = std::uint64_t{1} << (record & 63);
-  w = has ? (w | bit) : (w & ~bit);
-}
-
 void ItemColumn::SetEmpty(int record) { SetPresent(record, false); }
 
-std::uint32_t ItemColumn::Intern(const std::wstring &text) {
+void ItemColumn::ShrinkToFit() {
+  present_.shrink_to_fit();
+  ints_.shrink_to_fit();
+  dbls_.shrink_to_fit();
+}
+
+std::uint32_t ItemColumn::Intern(std::wstring_view text) {
   const std::uint32_t count = texts_.Count();
   const std::uint32_t id = texts_.Intern(text);
   if (id == count) InvalidateRanks();  // a new text
@@ -118,7 +121,7 @@ Variant ItemColumn::Get(int record) const {
   if (!Has(record)) return Variant();
   const size_t r = static_cast<size_t>(record);
   switch (type_) {
-    case ItemType::Text: return Variant::Str(texts_.Text(static_cast<std::uint32_t>(ints_[r])));
+    case ItemType::Text: return Variant::Str(std::wstring(texts_.Text(static_cast<std::uint32_t>(ints_[r]))));
     case ItemType::Integer: return Variant::Int(ints_[r]);
     case ItemType::Float: return Variant::Dbl(dbls_[r]);
     case ItemType::DateTime: return Variant::Date(dbls_[r]);
@@ -155,19 +158,107 @@ const std::vector<double> &ItemColumn::TextNumbers(const DataLocale &locale) con
   return textNumbers_;
 }
 
+std::vector<std::uint32_t> ItemColumn::RanksByCompare(const DataLocale &locale) const {
+  std::vector<std::uint32_t> ids(texts_.Count());
+  std::iota(ids.begin(), ids.end(), 0u);
+  std::sort(ids.begin(), ids.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return CompareTexts(locale, texts_.Text(a), texts_.Text(b)) < 0;
+  });
+  std::vector<std::uint32_t> ranks(texts_.Count(), 0);
+  std::uint32_t rank = 0;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (i > 0 && CompareTexts(locale, texts_.Text(ids[i - 1]), texts_.Text(ids[i])) != 0) ++rank;
+    ranks[ids[i]] = rank;
+  }
+  return ranks;
+}
+
+namespace {
+
+// Makes the keys of part.first up to (not including) last; false when a text has none.
+bool MakeKeys(const DataLocale &locale, const TextPool &texts, std::uint32_t last, ByteKeys::Part &part,
+              std::exception_ptr &error) {
+  try {
+    std::size_t chars = 0;
+    for (std::uint32_t id = part.first; id < last; ++id) chars += texts.Text(id).size();
+    part.bytes.reserve(3 * chars + 8 * static_cast<std::size_t>(last - part.first));
+    part.ends.reserve(last - part.first);
+    for (std::uint32_t id = part.first; id < last; ++id) {
+      if (!locale.SortKey(texts.Text(id), part.bytes) || part.bytes.size() > 0xFFFFFFFFu) return false;
+      part.ends.push_back(static_cast<std::uint32_t>(part.bytes.size()));
+    }
+    return true;
+  } catch (...) {
+    error = std::current_exception();
+    return false;
+  }
+}
+
+}  // namespace
+
+bool ItemColumn::RanksBySortKeys(const DataLocale &locale, std::vector<std::uint32_t> &ranks) const {
+  const std::uint32_t n = texts_.Count();
+  if (n == 0) return false;
+  // A key of the user's collation costs about a microsecond under Wine: many texts share the work
+  // among threads, each making the keys of one part of the pool.
+  const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+  const unsigned threads = std::max(1u, std::min(cores, n / 32768));
+  ByteKeys keys;
+  keys.parts.resize(threads);
+  std::vector<std::uint32_t> lasts(threads);
+  for (unsigned k = 0; k < threads; ++k) {
+    keys.parts[k].first = static_cast<std::uint32_t>(std::uint64_t{n} * k / threads);
+    lasts[k] = static_cast<std::uint32_t>(std::uint64_t{n} * (k + 1) / threads);
+  }
+  std::vector<char> done(threads, 0), made(threads, 0);
+  std::vector<std::exception_ptr> errors(threads);
+  const auto work = [&](unsigned k) {
+    made[k] = MakeKeys(locale, texts_, lasts[k], keys.parts[k], errors[k]);
+    done[k] = 1;
+  };
+  std::vector<std::thread> helpers;
+  for (unsigned k = 1; k < threads; ++k) {
+    try {
+      helpers.emplace_back(work, k);
+    } catch (const std::system_error &) {
+      // No thread to be had: this one makes that part's keys below.
+    }
+  }
+  work(0);
+  for (std::thread &t : helpers) t.join();
+  for (unsigned k = 1; k < threads; ++k)
+    if (!done[k]) work(k);
+  for (unsigned k = 0; k < threads; ++k) {
+    if (errors[k]) std::rethrow_exception(errors[k]);
+    if (!made[k]) return false;
+  }
+  std::vector<std::uint32_t> ids(n);
+  std::iota(ids.begin(), ids.end(), 0u);
+  SortByByteKeys(ids, keys);
+  // Equal keys: CompareText decides (texts the collation calls equal may still be told apart).
+  ranks.assign(n, 0);
+  std::uint32_t rank = 0;
+  for (size_t i = 0; i < ids.size();) {
+    const std::string_view key = keys.Key(ids[i]);
+    size_t end = i + 1;
+    while (end < ids.size() && keys.Key(ids[end]) == key) ++end;
+    if (end - i > 1) {
+      std::sort(ids.begin() + static_cast<std::ptrdiff_t>(i), ids.begin() + static_cast<std::ptrdiff_t>(end),
+                [&](std::uint32_t a, std::uint32_t b) { return CompareTexts(locale, texts_.Text(a), texts_.Text(b)) < 0; });
+    }
+    for (size_t k = i; k < end; ++k) {
+      if (k > i && CompareTexts(locale, texts_.Text(ids[k - 1]), texts_.Text(ids[k])) != 0) ++rank;
+      ranks[ids[k]] = rank;
+    }
+    ++rank;
+    i = end;
+  }
+  return true;
+}
+
 const std::vector<std::uint32_t> &ItemColumn::TextRanks(const DataLocale &locale) const {
   if (!ranksValid_) {
-    std::vector<std::uint32_t> ids(texts_.Count());
-    std::iota(ids.begin(), ids.end(), 0u);
-    std::sort(ids.begin(), ids.end(), [&](std::uint32_t a, std::uint32_t b) {
-      return CompareTexts(locale, texts_.Text(a), texts_.Text(b)) < 0;
-    });
-    ranks_.assign(texts_.Count(), 0);
-    std::uint32_t rank = 0;
-    for (size_t i = 0; i < ids.size(); ++i) {
-      if (i > 0 && CompareTexts(locale, texts_.Text(ids[i - 1]), texts_.Text(ids[i])) != 0) ++rank;
-      ranks_[ids[i]] = rank;
-    }
+    if (!locale.SortKey || !RanksBySortKeys(locale, ranks_)) ranks_ = RanksByCompare(locale);
     ranksValid_ = true;
   }
   return ranks_;

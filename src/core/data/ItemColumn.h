@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Variant.h"
@@ -24,12 +25,41 @@ class ItemColumn {
 
   void Set(int record, const Variant &value, const DataLocale &locale);
   void SetEmpty(int record);
+  // The same as Set with Variant::Int, Dbl, Date or Str, without making the variant: a loader writes
+  // millions of cells through these. The value type that matches the item is stored at once; any
+  // other goes through Set's conversions.
+  void SetInt(int record, std::int32_t value, const DataLocale &locale) {
+    if (type_ != ItemType::Integer) return Set(record, Variant::Int(value), locale);
+    ints_[static_cast<size_t>(record)] = value;
+    SetPresent(record, true);
+  }
+  void SetDouble(int record, double value, const DataLocale &locale) {
+    if (type_ != ItemType::Float) return Set(record, Variant::Dbl(value), locale);
+    StoreDouble(record, value);
+  }
+  void SetDate(int record, double value, const DataLocale &locale) {
+    if (type_ != ItemType::DateTime) return Set(record, Variant::Date(value), locale);
+    if (!(value >= kMinDate && value < kMaxDate)) return SetEmpty(record);  // NaN too
+    StoreDouble(record, value);
+  }
+  void SetText(int record, std::wstring_view value, const DataLocale &locale) {
+    if (type_ != ItemType::Text) return Set(record, Variant::Str(std::wstring(value)), locale);
+    SetTextId(record, Intern(value));
+  }
+  // Text items: the id of a text in the item's pool (added when new), and storing a cell by id.
+  std::uint32_t Intern(std::wstring_view text);
+  void SetTextId(int record, std::uint32_t id) {
+    ints_[static_cast<size_t>(record)] = static_cast<std::int32_t>(id);
+    SetPresent(record, true);
+  }
+  // Gives back the room kept beyond the record count (after a loader grew the item in steps).
+  void ShrinkToFit();
   Variant Get(int record) const;
   bool Has(int record) const { return (present_[record >> 6] >> (record & 63)) & 1u; }
   std::int32_t IntAt(int record) const { return ints_[record]; }      // Integer items
   double DoubleAt(int record) const { return dbls_[record]; }          // Float, DateTime items
   std::uint32_t TextIdAt(int record) const { return static_cast<std::uint32_t>(ints_[record]); }
-  const std::wstring &Text(std::uint32_t id) const { return texts_.Text(id); }
+  const std::wstring_view &Text(std::uint32_t id) const { return texts_.Text(id); }
   std::uint32_t TextCount() const { return texts_.Count(); }
   // Calls f(record) for every record that has a value, in record order, a word of 64 records at a time.
   template <class F>
@@ -78,7 +108,9 @@ class ItemColumn {
   // Number of each pooled text (NaN when no number), computed once per pool change.
   const std::vector<double> &TextNumbers(const DataLocale &locale) const;
   // Rank of each pooled text in the locale's order (equal texts share a rank), computed once per
-  // pool change or locale change (call InvalidateRanks after a locale change).
+  // pool change or locale change (call InvalidateRanks after a locale change). With the locale's
+  // SortKey each text's key is made once and the keys are sorted as bytes; CompareText only decides
+  // between texts whose keys are equal.
   const std::vector<std::uint32_t> &TextRanks(const DataLocale &locale) const;
   void InvalidateRanks() const;
 
@@ -102,8 +134,22 @@ class ItemColumn {
   mutable std::vector<double> textNumbers_;
   mutable bool numbersValid_ = false;
 
-  std::uint32_t Intern(const std::wstring &text);
-  void SetPresent(int record, bool has);
+  // Date-times the calendar functions accept: 0001-01-01 to 9999-12-31.
+  static constexpr double kMinDate = -693593.0;
+  static constexpr double kMaxDate = 2958466.0;
+
+  void SetPresent(int record, bool has) {
+    std::uint64_t &w = present_[static_cast<size_t>(record) >> 6];
+    const std::uint64_t bit = std::uint64_t{1} << (record & 63);
+    w = has ? (w | bit) : (w & ~bit);
+  }
+  void StoreDouble(int record, double value) {
+    if (value != value) return SetEmpty(record);                         // NaN: no value
+    dbls_[static_cast<size_t>(record)] = value == 0 ? 0.0 : value;  // -0 is 0
+    SetPresent(record, true);
+  }
+  std::vector<std::uint32_t> RanksByCompare(const DataLocale &locale) const;
+  bool RanksBySortKeys(const DataLocale &locale, std::vector<std::uint32_t> &ranks) const;
 };
 
 }  // namespace core

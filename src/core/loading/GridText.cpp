@@ -1,14 +1,17 @@
 #include "core/loading/GridText.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
+#include <climits>
 #include <string>
 
+#include "core/Exception.h"
+#include "core/data/DataController.h"
+#include "core/data/ItemColumn.h"
+#include "core/loading/LineScan.h"
+#include "core/loading/TextCache.h"
 #include "core/text/Bom.h"
 #include "core/text/DateTime.h"
 #include "core/text/Numbers.h"
-#include "core/text/Split.h"
 #include "core/text/Utf.h"
 
 namespace core::loading {
@@ -17,157 +20,186 @@ namespace {
 template <class Ch>
 using View = std::basic_string_view<Ch>;
 
-// Calls f(line) for each line of text: lines end at CR LF, CR or LF, and a break at the very end starts
-// no further line. f returns false to stop.
-template <class Ch, class F>
-void ForEachLine(View<Ch> text, F &&f) {
-  const std::size_t n = text.size();
-  std::size_t start = 0;
-  // The next CR and the next LF at or after start (npos: none left), each searched again once passed.
-  std::size_t nextCr = text.find(Ch('\r')), nextLf = text.find(Ch('\n'));
-  while (start < n) {
-    if (nextCr < start) nextCr = text.find(Ch('\r'), start);
-    if (nextLf < start) nextLf = text.find(Ch('\n'), start);
-    const std::size_t brk = std::min(nextCr, nextLf);
-    if (brk == View<Ch>::npos) {
-      f(text.substr(start));
-      return;
-    }
-    if (!f(text.substr(start, brk - start))) return;
-    start = brk + ((text[brk] == Ch('\r') && brk + 1 < n && text[brk + 1] == Ch('\n')) ? 2 : 1);
-  }
+template <class Ch>
+View<Ch> Trimmed(const Ch *first, const Ch *last) {
+  using U = std::make_unsigned_t<Ch>;
+  while (first != last && static_cast<U>(*first) <= 32) ++first;
+  while (last != first && static_cast<U>(last[-1]) <= 32) --last;
+  return View<Ch>(first, static_cast<std::size_t>(last - first));
 }
 
 template <class Ch>
-bool IsBlankLine(View<Ch> line) {
-  for (Ch c : line)
-    if (static_cast<std::make_unsigned_t<Ch>>(c) > 32) return false;
-  return true;
-}
-
-// The number of lines once trailing blank lines are dropped (while at least two lines remain).
-template <class Ch>
-std::size_t CountLines(View<Ch> text) {
-  std::size_t count = 0, kept = 0;
-  ForEachLine(text, [&](View<Ch> line) {
-    ++count;
-    if (!IsBlankLine(line)) kept = count;
-    return true;
-  });
-  return std::max(kept, std::min<std::size_t>(count, 1));
+bool AtEnd(const Ch *p, const TextSpan<Ch> &text) {
+  return p == text.end || (!text.end && *p == Ch(0));
 }
 
 template <class Ch>
-View<Ch> FirstLine(View<Ch> text) {
-  View<Ch> first;
-  ForEachLine(text, [&](View<Ch> line) {
-    first = line;
-    return false;
-  });
-  return first;
-}
-
-template <class Ch>
-std::vector<ValueClass> ClassesOf(std::size_t count, View<Ch> typeLine, bool parseDates) {
+std::vector<ValueClass> ClassesOf(const ScannedLine<Ch> &typeLine, std::size_t count, bool parseDates) {
   std::vector<ValueClass> classes(count, ValueClass::Text);
-  if (typeLine.empty()) return classes;
-  std::size_t start = 0;
-  for (std::size_t j = 0; j < count; ++j) {
-    std::size_t tab = typeLine.find(Ch('\t'), start);
-    const bool last = tab == View<Ch>::npos;
-    if (last) tab = typeLine.size();
+  const Ch *first, *last;
+  for (std::size_t j = 0; j < count && typeLine.Field(j, first, last); ++j) {
     std::int32_t code = 1;
-    if (!text::TryStrToInt(typeLine.substr(start, tab - start), code)) code = 1;
+    if (!text::TryStrToIntOf(View<Ch>(first, static_cast<std::size_t>(last - first)), code)) code = 1;
     classes[j] = ClassOfCode(code, parseDates);
-    if (last) break;
-    start = tab + 1;
   }
   return classes;
 }
 
-// Hands a trimmed text field to the sink; 8-bit fields are widened or decoded into buffer first.
-struct TextWriter {
-  const FieldDecoder *decoder;
-  std::wstring buffer;
-  void Write(LoadSink &sink, std::size_t r, std::size_t j, std::wstring_view field) { sink.SetText(r, j, field); }
-  void Write(LoadSink &sink, std::size_t r, std::size_t j, std::string_view field) {
-    // The buffer only grows, so a field costs no clearing or filling.
-    if (buffer.size() < field.size()) buffer.resize(field.size());
-    wchar_t *out = buffer.data();
-    // Two simple loops that the compiler vectorises: is it ASCII, then widen it.
-    unsigned char any = 0;
-    for (char c : field) any |= static_cast<unsigned char>(c);
-    if (any & 0x80) {
-      const std::size_t n = *decoder ? (*decoder)(field, out) : GridText::DecodeUtf8Field(field, out);
-      sink.SetText(r, j, std::wstring_view(out, std::min(n, field.size())));
-      return;
+template <class Ch>
+ScannedLine<Ch> LineWithRoom(std::size_t tabs) {
+  ScannedLine<Ch> line;
+  line.maxTabs = tabs;
+  line.tabs.reserve(tabs);
+  return line;
+}
+
+// Converts the fields of one data line by their classes and hands them to the target as record r.
+template <class Ch, class Target>
+void WriteLine(const ScannedLine<Ch> &line, const std::vector<ValueClass> &classes, std::size_t r, Target &target) {
+  const Ch *first, *last;
+  for (std::size_t j = 0; j < classes.size() && line.Field(j, first, last); ++j) {
+    const View<Ch> field = Trimmed(first, last);
+    switch (classes[j]) {
+      case ValueClass::Integer: {
+        std::int32_t v = 0;
+        target.Int(r, j, text::TryStrToIntOf(field, v) ? v : 0);
+        break;
+      }
+      case ValueClass::Decimal: target.Decimal(r, j, text::DecimalRule(field)); break;
+      case ValueClass::DateTime: {
+        double d = 0;
+        if (!field.empty() && text::TryParseDateRule(field, d))
+          target.Date(r, j, d);
+        else
+          target.Empty(r, j);
+        break;
+      }
+      case ValueClass::Text: target.Text(r, j, field); break;
     }
-    for (std::size_t i = 0; i < field.size(); ++i) out[i] = static_cast<wchar_t>(static_cast<unsigned char>(field[i]));
-    sink.SetText(r, j, std::wstring_view(out, field.size()));
+  }
+}
+
+// The walk that converts: the type line, then data lines 2 to `lines` (the count of the text's lines
+// once its trailing blank lines are dropped), each scanned once for its break and its TABs.
+template <class Ch, class Target>
+void Walk(const TextSpan<Ch> &text, std::size_t lines, std::size_t columnCount, bool parseDates, Target &target) {
+  if (lines < 2) return;
+  ScannedLine<Ch> line = LineWithRoom<Ch>(columnCount);
+  const Ch *next = ScanLine(text.begin, text, line);
+  const std::vector<ValueClass> classes = ClassesOf(line, columnCount, parseDates);
+  for (std::size_t r = 0; r + 1 < lines && next; ++r) {
+    next = ScanLine(next, text, line);
+    WriteLine(line, classes, r, target);
+  }
+}
+
+// The lines of the text once its trailing blank lines are dropped (while at least two remain): a walk
+// that only finds line breaks and looks for a character above 32 in each line. A load walks the text
+// twice, this count first, so that the record count is set once and every item is sized once.
+template <class Ch>
+std::size_t CountLines(const TextSpan<Ch> &text) {
+  if constexpr (std::is_same_v<Ch, char>) {
+    return CountKeptLines(text.begin, text.end);
+  } else {
+    if (AtEnd(text.begin, text)) return 0;
+    std::size_t count = 0, kept = 0;
+    ScannedLine<Ch> line;
+    for (const Ch *p = text.begin; p;) {
+      p = ScanLine(p, text, line);
+      ++count;
+      if (!line.blank) kept = count;
+    }
+    return std::max<std::size_t>(kept, 1);
+  }
+}
+
+// An 8-bit text field as UTF-16: ASCII widened (the same in every code page), else through the
+// decoder (UTF-8 without one). buffer only grows.
+std::wstring_view DecodeField(std::string_view field, const FieldDecoder &decoder, std::wstring &buffer) {
+  if (buffer.size() < field.size()) buffer.resize(field.size());
+  wchar_t *out = buffer.data();
+  // Two simple loops that the compiler vectorises: is it ASCII, then widen it.
+  unsigned char any = 0;
+  for (char c : field) any |= static_cast<unsigned char>(c);
+  if (any & 0x80) {
+    const std::size_t n = decoder ? decoder(field, out) : GridText::DecodeUtf8Field(field, out);
+    return std::wstring_view(out, std::min(n, field.size()));
+  }
+  for (std::size_t i = 0; i < field.size(); ++i) out[i] = static_cast<wchar_t>(static_cast<unsigned char>(field[i]));
+  return std::wstring_view(out, field.size());
+}
+
+// Hands every value to a LoadSink.
+template <class Ch>
+struct SinkTarget {
+  LoadSink &sink;
+  const FieldDecoder &decoder;
+  std::wstring buffer;
+  void Int(std::size_t r, std::size_t j, std::int32_t v) { sink.SetInteger(r, j, v); }
+  void Decimal(std::size_t r, std::size_t j, double v) { sink.SetDecimal(r, j, v); }
+  void Date(std::size_t r, std::size_t j, double v) { sink.SetDateTime(r, j, v); }
+  void Empty(std::size_t r, std::size_t j) { sink.SetEmpty(r, j); }
+  void Text(std::size_t r, std::size_t j, View<Ch> field) {
+    if constexpr (std::is_same_v<Ch, char>)
+      sink.SetText(r, j, DecodeField(field, decoder, buffer));
+    else
+      sink.SetText(r, j, field);
   }
 };
 
-// The end of the field that starts at from: the next TAB, or the end of the line.
-inline std::size_t FieldEnd(std::wstring_view line, std::size_t from) {
-  while (from < line.size() && line[from] != L'\t') ++from;
-  return from;
-}
-
-// 8-bit lines are searched eight bytes at a time (fields are too short for a library search call).
-inline std::size_t FieldEnd(std::string_view line, std::size_t from) {
-  const char *p = line.data();
-  const std::size_t n = line.size();
-  if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
-    for (; from + 8 <= n; from += 8) {
-      std::uint64_t x;
-      std::memcpy(&x, p + from, 8);
-      x ^= kOnes * '\t';
-      const std::uint64_t zero = (x - kOnes) & ~x & kHigh;  // the lowest set bit marks the first TAB
-      if (zero) return from + static_cast<std::size_t>(std::countr_zero(zero) >> 3);
+// Writes straight into the items of a data controller, whose record count is already set.
+template <class Ch>
+class ControllerTarget {
+ public:
+  ControllerTarget(DataController &dc, std::size_t columns, const FieldDecoder &decoder)
+      : locale_(dc.Locale()), decoder_(decoder) {
+    for (std::size_t j = 0; j < columns; ++j) items_.push_back(&dc.ItemValues(static_cast<int>(j)));
+    if constexpr (std::is_same_v<Ch, char>) texts_.resize(columns);
+  }
+  void Int(std::size_t r, std::size_t j, std::int32_t v) { items_[j]->SetInt(static_cast<int>(r), v, locale_); }
+  void Decimal(std::size_t r, std::size_t j, double v) { items_[j]->SetDouble(static_cast<int>(r), v, locale_); }
+  void Date(std::size_t r, std::size_t j, double v) { items_[j]->SetDate(static_cast<int>(r), v, locale_); }
+  void Empty(std::size_t r, std::size_t j) { items_[j]->SetEmpty(static_cast<int>(r)); }
+  void Text(std::size_t r, std::size_t j, View<Ch> field) {
+    ItemColumn &item = *items_[j];
+    if constexpr (std::is_same_v<Ch, char>) {
+      if (item.Type() == ItemType::Text) {
+        item.SetTextId(static_cast<int>(r), texts_[j].Find(field, [&] { return item.Intern(DecodeField(field, decoder_, buffer_)); }));
+      } else {
+        item.SetText(static_cast<int>(r), DecodeField(field, decoder_, buffer_), locale_);
+      }
+    } else {
+      item.SetText(static_cast<int>(r), field, locale_);
     }
   }
-  while (from < n && p[from] != '\t') ++from;
-  return from;
-}
+
+ private:
+  const DataLocale &locale_;
+  const FieldDecoder &decoder_;
+  std::vector<ItemColumn *> items_;
+  std::vector<TextCache> texts_;
+  std::wstring buffer_;
+};
 
 template <class Ch>
-void Write(View<Ch> text, std::size_t lines, const std::vector<ValueClass> &classes, const FieldDecoder *decoder,
-           LoadSink &sink) {
-  const std::size_t columnCount = classes.size();
-  TextWriter texts{decoder, {}};
-  std::size_t index = 0;
-  ForEachLine(text, [&](View<Ch> line) {
-    if (index >= lines) return false;
-    if (index++ == 0) return true;  // the type line
-    const std::size_t r = index - 2;
-    std::size_t start = 0;
-    for (std::size_t j = 0; j < columnCount && !line.empty(); ++j) {
-      const std::size_t tab = FieldEnd(line, start);
-      const bool last = tab == line.size();
-      const View<Ch> field = text::TrimView(line.substr(start, tab - start));
-      switch (classes[j]) {
-        case ValueClass::Integer: {
-          std::int32_t v = 0;
-          sink.SetInteger(r, j, text::TryStrToIntOf(field, v) ? v : 0);
-          break;
-        }
-        case ValueClass::Decimal: sink.SetDecimal(r, j, text::DecimalRule(field)); break;
-        case ValueClass::DateTime: {
-          double d = 0;
-          if (!field.empty() && text::TryParseDateRule(field, d))
-            sink.SetDateTime(r, j, d);
-          else
-            sink.SetEmpty(r, j);
-          break;
-        }
-        case ValueClass::Text: texts.Write(sink, r, j, field); break;
-      }
-      if (last) break;
-      start = tab + 1;
-    }
-    return true;
-  });
+bool LoadSpan(const TextSpan<Ch> &text, std::size_t lines, DataController &dc, std::size_t columnCount,
+              bool parseDates, const FieldDecoder &decoder) {
+  columnCount = std::min(columnCount, static_cast<std::size_t>(dc.ItemCount()));
+  if (lines < 2 || columnCount == 0) return false;
+  if (lines - 1 > static_cast<std::size_t>(INT_MAX)) throw Exception(L"Too many data lines");
+  dc.BeginUpdate();
+  try {
+    dc.SetRecordCount(static_cast<int>(lines - 1));
+    ControllerTarget<Ch> target(dc, columnCount, decoder);
+    Walk(text, lines, columnCount, parseDates, target);
+    dc.ValuesChanged();
+  } catch (...) {
+    dc.ValuesChanged();
+    dc.EndUpdate();
+    throw;
+  }
+  dc.EndUpdate();
+  return true;
 }
 
 }  // namespace
@@ -192,10 +224,18 @@ FieldDecoder SingleByteDecoder(const std::array<wchar_t, 256> &table) {
   };
 }
 
-GridText::GridText(std::wstring_view text) : wide_(text), lines_(CountLines(text)) {}
+GridText::GridText(std::wstring_view text) : wide_(text), kind_(Kind::Wide) {}
 
 GridText::GridText(std::string_view bytes, FieldDecoder decoder)
-    : bytes_(bytes), decoder_(std::move(decoder)), isBytes_(true), lines_(CountLines(bytes)) {}
+    : bytes_(bytes), decoder_(std::move(decoder)), kind_(Kind::Bytes) {}
+
+GridText GridText::FromCString(const char *text, FieldDecoder decoder) {
+  GridText t;
+  t.cString_ = text ? text : "";
+  t.decoder_ = std::move(decoder);
+  t.kind_ = Kind::CString;
+  return t;
+}
 
 std::size_t GridText::DecodeUtf8Field(std::string_view bytes, wchar_t *out) {
   return text::DecodeUtf8Into(bytes, out);
@@ -214,18 +254,45 @@ GridText GridText::FromFileBytes(std::string_view bytes, FieldDecoder ansi, std:
   return GridText(bytes, std::move(ansi));
 }
 
+template <class F>
+decltype(auto) GridText::Visit(F &&f) const {
+  switch (kind_) {
+    case Kind::Bytes: return f(TextSpan<char>{bytes_.data(), bytes_.data() + bytes_.size()});
+    case Kind::CString: return f(TextSpan<char>{cString_, nullptr});
+    case Kind::Wide: break;
+  }
+  return f(TextSpan<wchar_t>{wide_.data(), wide_.data() + wide_.size()});
+}
+
+std::size_t GridText::LineCount() const {
+  if (!lines_) lines_ = Visit([](const auto &span) { return CountLines(span); });
+  return *lines_;
+}
+
 std::vector<ValueClass> GridText::ColumnClasses(std::size_t columnCount, bool parseDates) const {
-  if (isBytes_) return ClassesOf(columnCount, FirstLine(bytes_), parseDates);
-  return ClassesOf(columnCount, FirstLine(wide_), parseDates);
+  const auto classes = [&](const auto &span) {
+    using Ch = std::remove_const_t<std::remove_pointer_t<decltype(span.begin)>>;
+    if (AtEnd(span.begin, span)) return std::vector<ValueClass>(columnCount, ValueClass::Text);
+    ScannedLine<Ch> line = LineWithRoom<Ch>(columnCount);
+    ScanLine(span.begin, span, line);
+    return ClassesOf(line, columnCount, parseDates);
+  };
+  return Visit(classes);
 }
 
 void GridText::WriteValues(std::size_t columnCount, bool parseDates, LoadSink &sink) const {
-  if (!HasData() || columnCount == 0) return;
-  const std::vector<ValueClass> classes = ColumnClasses(columnCount, parseDates);
-  if (isBytes_)
-    Write(bytes_, lines_, classes, &decoder_, sink);
-  else
-    Write(wide_, lines_, classes, nullptr, sink);
+  if (columnCount == 0) return;
+  const auto write = [&](const auto &span) {
+    using Ch = std::remove_const_t<std::remove_pointer_t<decltype(span.begin)>>;
+    SinkTarget<Ch> target{sink, decoder_, {}};
+    Walk(span, LineCount(), columnCount, parseDates, target);
+  };
+  Visit(write);
+}
+
+bool GridText::LoadInto(DataController &dc, std::size_t columnCount, bool parseDates) const {
+  const auto load = [&](const auto &span) { return LoadSpan(span, LineCount(), dc, columnCount, parseDates, decoder_); };
+  return Visit(load);
 }
 
 }  // namespace core::loading

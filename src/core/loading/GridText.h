@@ -14,12 +14,17 @@
 #pragma once
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace core {
+class DataController;
+}
 
 namespace core::loading {
 
@@ -52,25 +57,31 @@ using FieldDecoder = std::function<std::size_t(std::string_view bytes, wchar_t *
 // per byte instead of a system call per field.
 FieldDecoder SingleByteDecoder(const std::array<wchar_t, 256> &table);
 
-// A grid data text, read in two passes: the constructor counts the lines (after dropping trailing blank
-// lines), WriteValues converts them. It keeps a view of the text, which must outlive it.
+// A grid data text, read in two walks: the first counts its lines (and finds the end of a C string),
+// looking only for line breaks and for a character above 32 in each line, so that the record count
+// is set once and every item is sized once; the second scans each line once for its break, its TABs
+// and its fields and converts it. Both walk 8-bit text sixteen bytes at a time (core/loading/
+// LineScan.h) without the C library. It keeps a view of the text, which must outlive it.
 // An 8-bit text is split and converted as bytes: CR, LF, TAB, blanks, digits and signs are the same
 // ASCII codes in every ANSI code page (no trail byte of a double-byte code page is below 0x40) and in
-// UTF-8, so only text fields are decoded, one at a time. A million-line text is never held twice.
+// UTF-8, so only text fields are decoded. A million-line text is never held twice.
 class GridText {
  public:
   explicit GridText(std::wstring_view text);
   GridText(std::string_view bytes, FieldDecoder decoder);
+  // A NUL-terminated 8-bit text (the memory loader's): its end is found by the scan that finds the lines.
+  static GridText FromCString(const char *text, FieldDecoder decoder);
   // The text of a file by its byte-order mark: UTF-8 (the mark skipped), UTF-16 LE or BE (decoded into
   // storage, which must outlive the result), or without a mark the ANSI code page through ansi.
   static GridText FromFileBytes(std::string_view bytes, FieldDecoder ansi, std::wstring &storage);
   static std::size_t DecodeUtf8Field(std::string_view bytes, wchar_t *out);
 
+  // The counts walk the text once, on first use.
   // At least one data line after the type line: only then does a load touch the grid.
-  bool HasData() const { return lines_ >= 2; }
-  std::size_t RecordCount() const { return HasData() ? lines_ - 1 : 0; }
+  bool HasData() const { return LineCount() >= 2; }
+  std::size_t RecordCount() const { return HasData() ? LineCount() - 1 : 0; }
   // Lines after the trailing blank lines are dropped (the type line included).
-  std::size_t LineCount() const { return lines_; }
+  std::size_t LineCount() const;
 
   // The value classes of the first columnCount columns, by the type line.
   std::vector<ValueClass> ColumnClasses(std::size_t columnCount, bool parseDates) const;
@@ -78,12 +89,26 @@ class GridText {
   // views that live only for the call.
   void WriteValues(std::size_t columnCount, bool parseDates, LoadSink &sink) const;
 
+  // The load of both grid loaders into a data controller, field j into item j for the first
+  // columnCount fields. When the text has no data line, nothing is touched and false comes back.
+  // Otherwise inside one update (BeginUpdate to EndUpdate, ended also when an error passes through):
+  // the record count becomes the number of data lines (records beyond it are dropped, records below
+  // it keep the values of the cells no field writes), and every field is converted by its type code
+  // and stored typed, as SetValue would store the loader's value, without a Variant or a string per
+  // cell. Each distinct text of an item is decoded and added to the item's pool once. Returns true.
+  bool LoadInto(DataController &dc, std::size_t columnCount, bool parseDates) const;
+
  private:
+  GridText() = default;
   std::wstring_view wide_;
   std::string_view bytes_;
+  const char *cString_ = nullptr;
   FieldDecoder decoder_;
-  bool isBytes_ = false;
-  std::size_t lines_ = 0;
+  enum class Kind : std::uint8_t { Wide, Bytes, CString } kind_ = Kind::Wide;
+  mutable std::optional<std::size_t> lines_;
+  // Calls f with the text's span of characters (8-bit or wide).
+  template <class F>
+  decltype(auto) Visit(F &&f) const;
 };
 
 }  // namespace core::loading

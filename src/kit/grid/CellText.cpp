@@ -5,6 +5,7 @@
 
 #include "core/data/NumberFormat.h"
 #include "core/data/ValueText.h"
+#include "kit/grid/Collation.h"
 #include "kit/grid/Column.h"
 
 namespace kit {
@@ -78,16 +79,10 @@ core::DataLocale UserDataLocale() {
   locale.DecimalSeparator = LocaleChar(LOCALE_SDECIMAL, L'.');
   locale.ThousandSeparator = LocaleChar(LOCALE_STHOUSAND, L',');
   if (locale.ThousandSeparator == locale.DecimalSeparator) locale.ThousandSeparator = L' ';
-  // Texts in the order of the user's language (string sort: hyphens and apostrophes count). Texts
-  // the language calls equal fall back to the data controller's own comparison, so that only texts
-  // differing in letter case share a group.
-  locale.CompareText = [](std::wstring_view a, std::wstring_view b) {
-    int r = CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE | SORT_STRINGSORT, a.data(), static_cast<int>(a.size()),
-                           b.data(), static_cast<int>(b.size()));
-    if (r == CSTR_LESS_THAN) return -1;
-    if (r == CSTR_GREATER_THAN) return 1;
-    return core::DefaultCompareText(a, b);
-  };
+  // Texts in the order of the user's language (kit/grid/Collation.h); sorting makes one sort key per
+  // distinct text instead of comparing texts many times each.
+  locale.CompareText = CompareUserText;
+  locale.SortKey = UserSortKey;
   return locale;
 }
 
