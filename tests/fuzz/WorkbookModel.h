@@ -4,6 +4,9 @@
 // not above 0 (and caps them at 255), and sheet-name characters that workbooks forbid. Whether a number
 // is a date follows from its number format.
 #pragma once
+#include <charconv>
+
+#include "core/xlsx/Workbook.h"
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -64,6 +67,10 @@ inline CellSeen Seen(const core::xlsx::Sheet &s, const core::xlsx::Cell *c, bool
       if (!std::isfinite(c->Number)) break;
       seen.kind = core::xlsx::IsDateFormat(seen.format) ? CellKind::Date : CellKind::Number;
       seen.number = c->Number;
+      if (written && c->Kind == CellKind::Number) {  // written with at most 15 significant digits
+        const std::string text = core::xlsx::NumberCellText(c->Number);
+        std::from_chars(text.data(), text.data() + text.size(), seen.number);
+      }
       break;
   }
   return seen;

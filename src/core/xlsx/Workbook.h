@@ -13,6 +13,10 @@ namespace core::xlsx {
 
 // The workbook's bytes. Throws core::Exception when the sheet does not fit a workbook.
 std::string WriteWorkbook(const Sheet &sheet);
+// The text a number cell's value is written as: rounded to 15 significant digits, as a spreadsheet
+// keeps a number, unless that rounding passes the largest double (or falls below the smallest);
+// then the shortest text that reads back exactly.
+std::string NumberCellText(double v);
 
 // The first worksheet of a workbook: cells with their values, number formats and bold font, rows
 // with their outline state, column widths and a frozen top pane. Formulas keep their last value;

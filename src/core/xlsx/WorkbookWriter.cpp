@@ -128,11 +128,7 @@ void AppendNumber(std::string &out, double v) {
 // A number cell's value rounded to 15 significant digits, as a spreadsheet keeps a number and as the
 // grid shows it: a sum of 4445912.280000003 is written "4445912.28", so the figure copied from the
 // workbook is the grid's. (Dates keep every digit: their fraction is the time of day.)
-void AppendCellNumber(std::string &out, double v) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15);
-  out.append(buffer, result.ptr);
-}
+void AppendCellNumber(std::string &out, double v) { out += NumberCellText(v); }
 
 void AppendInt(std::string &out, long long v) {
   char buffer[24];
@@ -272,6 +268,17 @@ void WriteWorksheet(ZipWriter &zip, const Sheet &sheet) {
 }
 
 }  // namespace
+
+std::string NumberCellText(double v) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15);
+  double back = 0;
+  const auto read = std::from_chars(buffer, result.ptr, back);
+  if (read.ec == std::errc() && std::isfinite(back) && (back != 0 || v == 0)) return std::string(buffer, result.ptr);
+  std::string exact;
+  AppendNumber(exact, v);
+  return exact;
+}
 
 std::string WriteWorkbook(const Sheet &sheet) {
   ZipWriter zip;

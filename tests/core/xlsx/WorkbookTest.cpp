@@ -121,7 +121,9 @@ TEST(Workbook, NumberCellsHoldFifteenSignificantDigitsAndDatesEveryDigit) {
     const char *written;
   } cases[] = {{0.1 + 0.2, "0.3"}, {4445912.280000003, "4445912.28"}, {-1234.5, "-1234.5"}, {42, "42"},
                {123456789012345.6, "123456789012346"}, {123456789012345678.0, "1.23456789012346e+17"},
-               {1e-7 / 3, "3.33333333333333e-08"}};
+               {1e-7 / 3, "3.33333333333333e-08"},
+               // fifteen digits of the largest doubles would pass them: these keep every digit
+               {1.7976931348623157e308, "1.7976931348623157e+308"}, {-1.7976931348623157e308, "-1.7976931348623157e+308"}};
   Sheet s;
   int row = 0;
   for (const Case &c : cases) s.SetNumber(row++, 0, c.value, L"#,##0.00");
