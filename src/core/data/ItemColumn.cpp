@@ -52,12 +52,6 @@ void ItemColumn::Resize(int recordCount) {
 
 void ItemColumn::SetEmpty(int record) { SetPresent(record, false); }
 
-void ItemColumn::ShrinkToFit() {
-  present_.shrink_to_fit();
-  ints_.shrink_to_fit();
-  dbls_.shrink_to_fit();
-}
-
 std::uint32_t ItemColumn::Intern(std::wstring_view text) {
   const std::uint32_t count = texts_.Count();
   const std::uint32_t id = texts_.Intern(text);

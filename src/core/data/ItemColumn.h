@@ -52,8 +52,6 @@ class ItemColumn {
     ints_[static_cast<size_t>(record)] = static_cast<std::int32_t>(id);
     SetPresent(record, true);
   }
-  // Gives back the room kept beyond the record count (after a loader grew the item in steps).
-  void ShrinkToFit();
   Variant Get(int record) const;
   bool Has(int record) const { return (present_[record >> 6] >> (record & 63)) & 1u; }
   std::int32_t IntAt(int record) const { return ints_[record]; }      // Integer items
