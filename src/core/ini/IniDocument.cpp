@@ -66,7 +66,7 @@ bool NeedsEscapedKey(std::wstring_view key) {
 
 }  // namespace
 
-bool IniDocument::KeyNeedsEscaping(std::wstring_view key) { return key.empty() || NeedsEscapedKey(key); }
+bool IniDocument::KeyNeedsEscaping(std::wstring_view key) { return NeedsEscapedKey(key); }
 
 std::wstring IniDocument::NormalizeName(std::wstring_view name) {
   if (!HasLineBreak(name)) return std::wstring(text::TrimView(name));

@@ -97,4 +97,7 @@ TEST(IniEdit, KeysThatAPlainLineCannotCarryReadBackAsThemselves) {
     Edit("[S]\r\nK=1\r\n", [&](IniDocument &doc) { doc.Write(L"S", key, L"v"); });
     Edit("[S]\r\nK=1\r\n", [&](IniDocument &doc) { doc.Write(L"T", key, L"v"); });
   }
+  // The empty name with a value (a stored layout opens its sections so) is a plain line: only it is added.
+  EXPECT_EQ(Edit("[S]\r\n;c\r\nK=1\r\n", [](IniDocument &doc) { doc.Write(L"S", L"", L""); }),
+            "[S]\r\n;c\r\nK=1\r\n=\r\n");
 }
