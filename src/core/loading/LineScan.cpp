@@ -20,7 +20,7 @@ struct LineCount {
 
   explicit LineCount(const char *p) : afterBreak(p) {}
   void Break(const char *at) {
-    if (!(*at == '\n' && lastCr + 1 == at)) {
+    if (!(*at == '\n' && lastCr && lastCr + 1 == at)) {
       ++count;
       if (content) kept = count;
       content = false;
