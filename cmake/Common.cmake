@@ -21,6 +21,13 @@ if(WIN32)
   set(VELMORA_STATIC_LINK -static -static-libgcc -static-libstdc++)
   add_link_options(${VELMORA_STATIC_LINK})
   add_compile_options(-O2 -fno-omit-frame-pointer)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    # Doubles are computed with SSE2, as the x86_64 build computes them. The x87 unit's 80-bit
+    # intermediates would round some results twice, so a text could convert to a double one bit away
+    # from the one the other builds give. Every processor that runs a supported Windows has SSE2.
+    # Windows calls back into the library with a stack aligned to 4 bytes only: realign where needed.
+    add_compile_options(-msse2 -mfpmath=sse -mstackrealign)
+  endif()
 else()
   option(VELMORA_SANITIZE "Build the native tree with address and undefined-behaviour sanitizers" ON)
   if(VELMORA_FUZZ)

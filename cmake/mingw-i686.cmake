@@ -5,12 +5,6 @@ set(TOOLCHAIN_PREFIX i686-w64-mingw32)
 set(CMAKE_C_COMPILER   ${TOOLCHAIN_PREFIX}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${TOOLCHAIN_PREFIX}-g++-posix)
 set(CMAKE_RC_COMPILER  ${TOOLCHAIN_PREFIX}-windres)
-# Doubles are computed with SSE2, as the x86_64 build computes them. The x87 unit's 80-bit
-# intermediates would round some results twice, so a text could convert to a double one bit away
-# from the one the other builds give. Every processor that runs a supported Windows has SSE2.
-# Windows calls back into the library with a stack aligned to 4 bytes only: realign where needed.
-set(CMAKE_C_FLAGS_INIT   "-msse2 -mfpmath=sse -mstackrealign")
-set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse -mstackrealign")
 set(CMAKE_FIND_ROOT_PATH /usr/${TOOLCHAIN_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
