@@ -59,6 +59,12 @@ std::uint32_t ItemColumn::Intern(std::wstring_view text) {
   return id;
 }
 
+void ItemColumn::InternMany(const std::wstring_view *texts, std::size_t n, std::uint32_t *ids) {
+  const std::uint32_t count = texts_.Count();
+  texts_.InternMany(texts, n, ids);
+  if (texts_.Count() != count) InvalidateRanks();
+}
+
 void ItemColumn::Set(int record, const Variant &value, const DataLocale &locale) {
   const size_t r = static_cast<size_t>(record);
   const VarType vt = value.Type();

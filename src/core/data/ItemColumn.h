@@ -48,6 +48,9 @@ class ItemColumn {
   }
   // Text items: the id of a text in the item's pool (added when new), and storing a cell by id.
   std::uint32_t Intern(std::wstring_view text);
+  // Many texts at once (TextPool::InternMany), and room for `more` new texts.
+  void InternMany(const std::wstring_view *texts, std::size_t n, std::uint32_t *ids);
+  void ReserveTexts(std::size_t more) { texts_.Reserve(more); }
   void SetTextId(int record, std::uint32_t id) {
     ints_[static_cast<size_t>(record)] = static_cast<std::int32_t>(id);
     SetPresent(record, true);

@@ -62,7 +62,35 @@ void TextPool::Rehash(std::size_t capacity) {
 
 std::uint32_t TextPool::Intern(std::wstring_view text) {
   if (slots_.empty()) slots_.assign(16, 0);
-  const std::uint32_t hash = Hash(text);
+  return InternHashed(text, Hash(text));
+}
+
+void TextPool::InternMany(const std::wstring_view *texts, std::size_t n, std::uint32_t *ids) {
+  if (slots_.empty()) slots_.assign(16, 0);
+  constexpr std::size_t kAhead = 64;
+  std::uint32_t hashes[kAhead];
+  for (std::size_t done = 0; done < n;) {
+    const std::size_t count = std::min(kAhead, n - done);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t k = 0; k < count; ++k) {
+      hashes[k] = Hash(texts[done + k]);
+      __builtin_prefetch(&slots_[hashes[k] & mask]);
+    }
+    for (std::size_t k = 0; k < count; ++k) ids[done + k] = InternHashed(texts[done + k], hashes[k]);
+    done += count;
+  }
+}
+
+void TextPool::Reserve(std::size_t more) {
+  const std::size_t total = views_.size() + more;
+  if (total > 0xFFFFFFFFu / 2) return;  // ids are 32-bit: such a pool grows as it goes
+  views_.reserve(total);
+  std::size_t capacity = std::max<std::size_t>(slots_.size(), 16);
+  while (capacity < total * 2) capacity *= 2;
+  if (capacity != slots_.size()) Rehash(capacity);
+}
+
+std::uint32_t TextPool::InternHashed(std::wstring_view text, std::uint32_t hash) {
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const std::uint64_t slot = slots_[i];

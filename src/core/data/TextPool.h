@@ -52,6 +52,12 @@ class TextPool {
 
   // The id of a text, added when new.
   std::uint32_t Intern(std::wstring_view text);
+  // The ids of n texts, as n calls of Intern in order would give them. The table slots of the whole
+  // batch are fetched from memory together before any is looked at: a pool of a million texts has a
+  // table far larger than the cache, and one lookup after another would each wait for memory.
+  void InternMany(const std::wstring_view *texts, std::size_t n, std::uint32_t *ids);
+  // Makes room for `more` new texts, so that adding them does not grow the table or the views again.
+  void Reserve(std::size_t more);
   // The text of an id. Its characters stay where they are until Compact or Clear; the view object
   // itself only until the next text is added.
   const std::wstring_view &Text(std::uint32_t id) const { return views_[id]; }
@@ -73,6 +79,7 @@ class TextPool {
   std::vector<std::uint64_t> slots_;  // (hash << 32) | (id + 1); 0 = free
 
   std::wstring_view Store(std::wstring_view text);
+  std::uint32_t InternHashed(std::wstring_view text, std::uint32_t hash);
   void Insert(std::uint32_t hash, std::uint32_t id);
   void Rehash(std::size_t capacity);
 };

@@ -113,20 +113,22 @@ std::size_t CountLines(const TextSpan<Ch> &text) {
   }
 }
 
-// An 8-bit text field as UTF-16: ASCII widened (the same in every code page), else through the
-// decoder (UTF-8 without one). buffer only grows.
-std::wstring_view DecodeField(std::string_view field, const FieldDecoder &decoder, std::wstring &buffer) {
-  if (buffer.size() < field.size()) buffer.resize(field.size());
-  wchar_t *out = buffer.data();
+// Writes an 8-bit text field as UTF-16 to out, which has room for field.size() characters: ASCII
+// widened (the same in every code page), else through the decoder (UTF-8 without one). Returns the
+// number of characters.
+std::size_t DecodeFieldInto(std::string_view field, const FieldDecoder &decoder, wchar_t *out) {
   // Two simple loops that the compiler vectorises: is it ASCII, then widen it.
   unsigned char any = 0;
   for (char c : field) any |= static_cast<unsigned char>(c);
-  if (any & 0x80) {
-    const std::size_t n = decoder ? decoder(field, out) : GridText::DecodeUtf8Field(field, out);
-    return std::wstring_view(out, std::min(n, field.size()));
-  }
+  if (any & 0x80) return std::min(decoder ? decoder(field, out) : GridText::DecodeUtf8Field(field, out), field.size());
   for (std::size_t i = 0; i < field.size(); ++i) out[i] = static_cast<wchar_t>(static_cast<unsigned char>(field[i]));
-  return std::wstring_view(out, field.size());
+  return field.size();
+}
+
+// The same into buffer, which only grows.
+std::wstring_view DecodeField(std::string_view field, const FieldDecoder &decoder, std::wstring &buffer) {
+  if (buffer.size() < field.size()) buffer.resize(field.size());
+  return std::wstring_view(buffer.data(), DecodeFieldInto(field, decoder, buffer.data()));
 }
 
 // Hands every value to a LoadSink.
@@ -147,14 +149,54 @@ struct SinkTarget {
   }
 };
 
-// Writes straight into the items of a data controller, whose record count is already set.
+// The texts of an item whose texts are nearly all distinct, decoded and held until a batch is full and
+// then added to the item's pool together (ItemColumn::InternMany), with the records they go to.
+class PendingTexts {
+ public:
+  void Add(int record, std::string_view field, const FieldDecoder &decoder) {
+    const std::size_t used = chars_.size();
+    chars_.resize(used + field.size());
+    chars_.resize(used + DecodeFieldInto(field, decoder, chars_.data() + used));
+    records_.push_back(record);
+    ends_.push_back(chars_.size());
+  }
+  bool Full() const { return records_.size() >= kBatch || chars_.size() >= kBatchChars; }
+  void Flush(ItemColumn &item) {
+    const std::size_t n = records_.size();
+    if (n == 0) return;
+    views_.resize(n);
+    ids_.resize(n);
+    for (std::size_t k = 0, begin = 0; k < n; begin = ends_[k++])
+      views_[k] = std::wstring_view(chars_.data() + begin, ends_[k] - begin);
+    item.InternMany(views_.data(), n, ids_.data());
+    for (std::size_t k = 0; k < n; ++k) item.SetTextId(records_[k], ids_[k]);
+    records_.clear();
+    ends_.clear();
+    chars_.clear();
+  }
+
+ private:
+  static constexpr std::size_t kBatch = 64, kBatchChars = 65536;
+  std::vector<int> records_;
+  std::vector<std::size_t> ends_;
+  std::wstring chars_;
+  std::vector<std::wstring_view> views_;
+  std::vector<std::uint32_t> ids_;
+};
+
+// Writes straight into the items of a data controller, whose record count is already set. Finish
+// must be called after the last line.
 template <class Ch>
 class ControllerTarget {
  public:
   ControllerTarget(DataController &dc, std::size_t columns, const FieldDecoder &decoder)
-      : locale_(dc.Locale()), decoder_(decoder) {
+      : locale_(dc.Locale()), decoder_(decoder), records_(static_cast<std::size_t>(dc.RecordCount())) {
     for (std::size_t j = 0; j < columns; ++j) items_.push_back(&dc.ItemValues(static_cast<int>(j)));
-    if constexpr (std::is_same_v<Ch, char>) texts_.resize(columns);
+    if constexpr (std::is_same_v<Ch, char>) {
+      texts_.resize(columns);
+      pending_.resize(columns);
+      for (ItemColumn *item : items_) poolAtStart_.push_back(item->TextCount());
+    }
   }
   void Int(std::size_t r, std::size_t j, std::int32_t v) { items_[j]->SetInt(static_cast<int>(r), v, locale_); }
   void Decimal(std::size_t r, std::size_t j, double v) { items_[j]->SetDouble(static_cast<int>(r), v, locale_); }
@@ -163,21 +205,36 @@ class ControllerTarget {
   void Text(std::size_t r, std::size_t j, View<Ch> field) {
     ItemColumn &item = *items_[j];
     if constexpr (std::is_same_v<Ch, char>) {
-      if (item.Type() == ItemType::Text) {
-        item.SetTextId(static_cast<int>(r), texts_[j].Find(field, [&] { return item.Intern(DecodeField(field, decoder_, buffer_)); }));
-      } else {
-        item.SetText(static_cast<int>(r), DecodeField(field, decoder_, buffer_), locale_);
+      if (item.Type() != ItemType::Text) return item.SetText(static_cast<int>(r), DecodeField(field, decoder_, buffer_), locale_);
+      TextCache &cache = texts_[j];
+      if (cache.Off()) {
+        PendingTexts &pending = pending_[j];
+        pending.Add(static_cast<int>(r), field, decoder_);
+        if (pending.Full()) pending.Flush(item);
+        return;
       }
+      item.SetTextId(static_cast<int>(r), cache.Find(field, [&] { return item.Intern(DecodeField(field, decoder_, buffer_)); }));
+      // The cache has just found the item's texts nearly all distinct. When they were nearly all new
+      // to the pool too (a first load, not the same text again), the rest will be: make room for them
+      // once rather than growing the pool's table and views step by step.
+      if (cache.Off() && (item.TextCount() - poolAtStart_[j]) * 20 > cache.Lookups() * 19)
+        item.ReserveTexts(records_ - r - 1);
     } else {
       item.SetText(static_cast<int>(r), field, locale_);
     }
+  }
+  void Finish() {
+    for (std::size_t j = 0; j < pending_.size(); ++j) pending_[j].Flush(*items_[j]);
   }
 
  private:
   const DataLocale &locale_;
   const FieldDecoder &decoder_;
+  std::size_t records_;
   std::vector<ItemColumn *> items_;
   std::vector<TextCache> texts_;
+  std::vector<PendingTexts> pending_;
+  std::vector<std::uint32_t> poolAtStart_;
   std::wstring buffer_;
 };
 
@@ -192,6 +249,7 @@ bool LoadSpan(const TextSpan<Ch> &text, std::size_t lines, DataController &dc, s
     dc.SetRecordCount(static_cast<int>(lines - 1));
     ControllerTarget<Ch> target(dc, columnCount, decoder);
     Walk(text, lines, columnCount, parseDates, target);
+    target.Finish();
     dc.ValuesChanged();
   } catch (...) {
     dc.ValuesChanged();

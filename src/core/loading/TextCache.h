@@ -2,8 +2,8 @@
 // a text that comes again is found by one cheap hash of its bytes, without decoding it or touching the
 // item's pool; only a text seen for the first time is decoded and added to the pool. Bytes are compared
 // only when the full 32-bit hashes match. An item whose texts are nearly all distinct (more than 19 in
-// 20 of its first 16,384 texts) gains nothing from the cache: it is dropped, and every further text of
-// that item goes to the pool, which finds it or adds it.
+// 20 of its first 16,384 texts) gains nothing from the cache: it is dropped (Off), and every further
+// text of that item goes to the pool, which finds it or adds it.
 #pragma once
 #include <cstdint>
 #include <cstring>
@@ -18,6 +18,9 @@ namespace core::loading {
 class TextCache {
  public:
   // The pool id of the text of these bytes; addNew() is called to decode and add it when it is new.
+  bool Off() const { return off_; }
+  std::size_t Lookups() const { return lookups_; }
+
   template <class AddNew>
   std::uint32_t Find(std::string_view bytes, AddNew &&addNew) {
     if (off_) return addNew();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +27,26 @@ TEST(TextPool, EachTextOnceAndItsViewStaysPut) {
     EXPECT_EQ(views[i], texts[i]);
   }
   EXPECT_EQ(pool.Count(), texts.size());
+}
+
+TEST(TextPool, ManyAtOnceGiveTheIdsOfOneAtATime) {
+  // Batches longer and shorter than the look-ahead, texts repeated inside a batch and across batches,
+  // with and without room made first.
+  std::vector<std::wstring> texts;
+  for (int i = 0; i < 3000; ++i) texts.push_back(L"k" + std::to_wstring(i % 3 == 0 ? i / 3 : i * 31 % 1777));
+  for (const bool reserve : {false, true}) {
+    TextPool one, many;
+    std::vector<std::uint32_t> expected;
+    for (const std::wstring &t : texts) expected.push_back(one.Intern(t));
+    if (reserve) many.Reserve(texts.size());
+    std::vector<std::wstring_view> views(texts.begin(), texts.end());
+    std::vector<std::uint32_t> ids(texts.size());
+    for (std::size_t done = 0, step = 1; done < texts.size(); done += step, step = step * 3 % 200 + 1)
+      many.InternMany(views.data() + done, std::min(step, texts.size() - done), ids.data() + done);
+    EXPECT_EQ(ids, expected) << reserve;
+    EXPECT_EQ(many.Count(), one.Count());
+    for (std::uint32_t id = 0; id < many.Count(); ++id) ASSERT_EQ(many.Text(id), one.Text(id));
+  }
 }
 
 TEST(TextPool, TextsWithTheSameHashStayApart) {

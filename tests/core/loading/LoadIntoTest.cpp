@@ -154,9 +154,13 @@ TEST(LoadInto, RandomTextsAsThroughSetValue) {
 
 TEST(LoadInto, EachDistinctTextIsAddedOnceAlsoWhenNearlyAllDiffer) {
   // Column 0: a new text on every line (past the lines after which such an item no longer keeps its
-  // texts by their bytes), column 1: three texts.
+  // texts by their bytes; some not ASCII), then earlier texts again, close together and far apart;
+  // column 1: three texts.
   std::string text = "1\t1\r\n";
-  for (int i = 0; i < 20000; ++i) text += "t" + std::to_string(i * 7919 % 20000) + "\t" + "abc"[i % 3] + "\r\n";
+  for (int i = 0; i < 21000; ++i) {
+    const int n = i < 20000 ? i * 7919 % 20000 : (i % 2 ? i % 7 : i - 20000);
+    text += (n % 5 ? "t" : "\xDE") + std::to_string(n) + "\t" + "abc"[i % 3] + "\r\n";
+  }
   const std::vector<ItemType> types = {ItemType::Text, ItemType::Text};
   DataController dc;
   AddItems(dc, types);
