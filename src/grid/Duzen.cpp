@@ -62,9 +62,9 @@ std::wstring IniAyarIslem(const std::wstring &fileName, const std::wstring &mode
   try {
     const std::wstring path = UygulamaKlasoru() + fileName;
     if (mode == L"KAYDET") {
-      core::IniDocument ini = kit::LoadIniFile(path);
-      ini.Write(section, key, value);
-      kit::SaveIniFile(path, ini);
+      // Only the line of this key changes: the rest of the file (other values, the user's comments,
+      // bytes that are not UTF-8) stays as it was.
+      kit::UpdateIniFile(path, [&](core::IniDocument &ini) { ini.Write(section, key, value); });
     } else if (mode == L"AL") {
       result = kit::LoadIniFile(path).Read(section, key, value);
     }

@@ -27,16 +27,23 @@ TEST(IniAyarIslem, ReadsTheValueOrTheDefault) {
   EXPECT_EQ(IniAyarIslem(L"yok.ini", L"AL", L"GenelAyarlar", L"TarihGruplamaTuru", L"G\u00fcn"), L"G\u00fcn");
 }
 
-TEST(IniAyarIslem, WritesTheWholeFileKeepingEveryOtherValue) {
+TEST(IniAyarIslem, WritesOneValueAndLeavesEveryOtherByte) {
   const std::wstring path = sandbox::Path(kDosya);
   EXPECT_EQ(IniAyarIslem(kDosya, L"KAYDET", L"GenelAyarlar", L"TarihGruplamaTuru", L"Y\u0131l"), L"Y\u0131l");
   EXPECT_EQ(sandbox::ReadFileBytes(path), "\xEF\xBB\xBF[GenelAyarlar]\r\nTarihGruplamaTuru=Y\xC4\xB1l\r\n\r\n");
 
+  // A file written by hand: a comment, a line before any section, LF line ends, a value in the ANSI
+  // code page (not UTF-8) and no byte-order mark. A new key, a new section and a changed value leave
+  // all of it as it was (a key keeps the spelling of its name).
+  ASSERT_TRUE(sandbox::WriteFileBytes(path, "; el ile\n[GenelAyarlar]\nTarihGruplamaTuru=Ay\nNot=\xDD\xE7\n\n"
+                                            "[CariHr_Q_Ayarlar]\nSayilacakSutunlar=C\n"));
   EXPECT_EQ(IniAyarIslem(kDosya, L"KAYDET", L"CariHr_Q_Ayarlar", L"ToplanacakSutunlar", L"A,B"), L"A,B");
-  EXPECT_EQ(IniAyarIslem(kDosya, L"KAYDET", L"genelayarlar", L"tarihgruplamaturu", L"Ay"), L"Ay");
+  EXPECT_EQ(IniAyarIslem(kDosya, L"KAYDET", L"genelayarlar", L"tarihgruplamaturu", L"G\u00fcn"), L"G\u00fcn");
+  EXPECT_EQ(IniAyarIslem(kDosya, L"KAYDET", L"Yeni_Ayarlar", L"K", L"v"), L"v");
   EXPECT_EQ(sandbox::ReadFileBytes(path),
-            "\xEF\xBB\xBF[GenelAyarlar]\r\nTarihGruplamaTuru=Ay\r\n\r\n"
-            "[CariHr_Q_Ayarlar]\r\nToplanacakSutunlar=A,B\r\n\r\n");
+            "; el ile\n[GenelAyarlar]\nTarihGruplamaTuru=G\xC3\xBCn\nNot=\xDD\xE7\n\n"
+            "[CariHr_Q_Ayarlar]\nSayilacakSutunlar=C\nToplanacakSutunlar=A,B\n\n[Yeni_Ayarlar]\nK=v\n\n");
+  EXPECT_EQ(IniAyarIslem(kDosya, L"AL", L"CariHr_Q_Ayarlar", L"SayilacakSutunlar", L""), L"C");
 }
 
 TEST(IniAyarIslem, AValueWithALineBreakStaysOnOneLineAndReadsBack) {
