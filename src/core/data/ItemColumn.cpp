@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <functional>
 #include <limits>
 #include <numeric>
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <thread>
 
+#include "core/Parallel.h"
 #include "core/data/NumberFormat.h"
 #include "core/data/RadixSort.h"
 #include "core/data/ValueText.h"
@@ -176,22 +174,16 @@ std::vector<std::uint32_t> ItemColumn::RanksByCompare(const DataLocale &locale) 
 namespace {
 
 // Makes the keys of part.first up to (not including) last; false when a text has none.
-bool MakeKeys(const DataLocale &locale, const TextPool &texts, std::uint32_t last, ByteKeys::Part &part,
-              std::exception_ptr &error) {
-  try {
-    std::size_t chars = 0;
-    for (std::uint32_t id = part.first; id < last; ++id) chars += texts.Text(id).size();
-    part.bytes.reserve(3 * chars + 8 * static_cast<std::size_t>(last - part.first));
-    part.ends.reserve(last - part.first);
-    for (std::uint32_t id = part.first; id < last; ++id) {
-      if (!locale.SortKey(texts.Text(id), part.bytes) || part.bytes.size() > 0xFFFFFFFFu) return false;
-      part.ends.push_back(static_cast<std::uint32_t>(part.bytes.size()));
-    }
-    return true;
-  } catch (...) {
-    error = std::current_exception();
-    return false;
+bool MakeKeys(const DataLocale &locale, const TextPool &texts, std::uint32_t last, ByteKeys::Part &part) {
+  std::size_t chars = 0;
+  for (std::uint32_t id = part.first; id < last; ++id) chars += texts.Text(id).size();
+  part.bytes.reserve(3 * chars + 8 * static_cast<std::size_t>(last - part.first));
+  part.ends.reserve(last - part.first);
+  for (std::uint32_t id = part.first; id < last; ++id) {
+    if (!locale.SortKey(texts.Text(id), part.bytes) || part.bytes.size() > 0xFFFFFFFFu) return false;
+    part.ends.push_back(static_cast<std::uint32_t>(part.bytes.size()));
   }
+  return true;
 }
 
 }  // namespace
@@ -201,8 +193,7 @@ bool ItemColumn::RanksBySortKeys(const DataLocale &locale, std::vector<std::uint
   if (n == 0) return false;
   // A key of the user's collation costs about a microsecond under Wine: many texts share the work
   // among threads, each making the keys of one part of the pool.
-  const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-  const unsigned threads = std::max(1u, std::min(cores, n / 32768));
+  const unsigned threads = std::max(1u, std::min(UsableThreads(8), n / 32768));
   ByteKeys keys;
   keys.parts.resize(threads);
   std::vector<std::uint32_t> lasts(threads);
@@ -210,28 +201,10 @@ bool ItemColumn::RanksBySortKeys(const DataLocale &locale, std::vector<std::uint
     keys.parts[k].first = static_cast<std::uint32_t>(std::uint64_t{n} * k / threads);
     lasts[k] = static_cast<std::uint32_t>(std::uint64_t{n} * (k + 1) / threads);
   }
-  std::vector<char> done(threads, 0), made(threads, 0);
-  std::vector<std::exception_ptr> errors(threads);
-  const auto work = [&](unsigned k) {
-    made[k] = MakeKeys(locale, texts_, lasts[k], keys.parts[k], errors[k]);
-    done[k] = 1;
-  };
-  std::vector<std::thread> helpers;
-  for (unsigned k = 1; k < threads; ++k) {
-    try {
-      helpers.emplace_back(work, k);
-    } catch (const std::system_error &) {
-      // No thread to be had: this one makes that part's keys below.
-    }
-  }
-  work(0);
-  for (std::thread &t : helpers) t.join();
-  for (unsigned k = 1; k < threads; ++k)
-    if (!done[k]) work(k);
-  for (unsigned k = 0; k < threads; ++k) {
-    if (errors[k]) std::rethrow_exception(errors[k]);
+  std::vector<char> made(threads, 0);
+  RunInParts(threads, [&](unsigned k) { made[k] = MakeKeys(locale, texts_, lasts[k], keys.parts[k]); });
+  for (unsigned k = 0; k < threads; ++k)
     if (!made[k]) return false;
-  }
   std::vector<std::uint32_t> ids(n);
   std::iota(ids.begin(), ids.end(), 0u);
   SortByByteKeys(ids, keys);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Exception.h"
+#include "core/Parallel.h"
 #include "core/data/DataController.h"
 #include "core/data/ItemColumn.h"
 #include "core/loading/LineScan.h"
@@ -53,11 +54,29 @@ ScannedLine<Ch> LineWithRoom(std::size_t tabs) {
   return line;
 }
 
-// Converts the fields of one data line by their classes and hands them to the target as record r.
+// The classes of the first count columns by the text's type line.
+template <class Ch>
+std::vector<ValueClass> TypeLineClasses(const TextSpan<Ch> &text, std::size_t count, bool parseDates) {
+  if (AtEnd(text.begin, text)) return std::vector<ValueClass>(count, ValueClass::Text);
+  ScannedLine<Ch> line = LineWithRoom<Ch>(count);
+  ScanLine(text.begin, text, line);
+  return ClassesOf(line, count, parseDates);
+}
+
+std::vector<std::size_t> AllColumns(std::size_t count) {
+  std::vector<std::size_t> columns(count);
+  for (std::size_t j = 0; j < count; ++j) columns[j] = j;
+  return columns;
+}
+
+// Converts the fields of one data line in the given columns (ascending) by their classes and hands
+// them to the target as record r.
 template <class Ch, class Target>
-void WriteLine(const ScannedLine<Ch> &line, const std::vector<ValueClass> &classes, std::size_t r, Target &target) {
+void WriteLine(const ScannedLine<Ch> &line, const std::vector<ValueClass> &classes,
+               const std::vector<std::size_t> &columns, std::size_t r, Target &target) {
   const Ch *first, *last;
-  for (std::size_t j = 0; j < classes.size() && line.Field(j, first, last); ++j) {
+  for (const std::size_t j : columns) {
+    if (!line.Field(j, first, last)) break;  // the line has no more fields
     const View<Ch> field = Trimmed(first, last);
     switch (classes[j]) {
       case ValueClass::Integer: {
@@ -79,17 +98,18 @@ void WriteLine(const ScannedLine<Ch> &line, const std::vector<ValueClass> &class
   }
 }
 
-// The walk that converts: the type line, then data lines 2 to `lines` (the count of the text's lines
-// once its trailing blank lines are dropped), each scanned once for its break and its TABs.
+// The walk that converts: past the type line, data lines 2 to `lines` (the count of the text's lines
+// once its trailing blank lines are dropped), each scanned once for its break and its TABs; fields
+// are converted in the given columns only.
 template <class Ch, class Target>
-void Walk(const TextSpan<Ch> &text, std::size_t lines, std::size_t columnCount, bool parseDates, Target &target) {
+void Walk(const TextSpan<Ch> &text, std::size_t lines, const std::vector<ValueClass> &classes,
+          const std::vector<std::size_t> &columns, Target &target) {
   if (lines < 2) return;
-  ScannedLine<Ch> line = LineWithRoom<Ch>(columnCount);
+  ScannedLine<Ch> line = LineWithRoom<Ch>(classes.size());
   const Ch *next = ScanLine(text.begin, text, line);
-  const std::vector<ValueClass> classes = ClassesOf(line, columnCount, parseDates);
   for (std::size_t r = 0; r + 1 < lines && next; ++r) {
     next = ScanLine(next, text, line);
-    WriteLine(line, classes, r, target);
+    WriteLine(line, classes, columns, r, target);
   }
 }
 
@@ -189,13 +209,17 @@ class PendingTexts {
 template <class Ch>
 class ControllerTarget {
  public:
-  ControllerTarget(DataController &dc, std::size_t columns, const FieldDecoder &decoder)
-      : locale_(dc.Locale()), decoder_(decoder), records_(static_cast<std::size_t>(dc.RecordCount())) {
-    for (std::size_t j = 0; j < columns; ++j) items_.push_back(&dc.ItemValues(static_cast<int>(j)));
+  // The target of the given columns, which no other target touches.
+  ControllerTarget(DataController &dc, std::size_t columnCount, const std::vector<std::size_t> &columns,
+                   const FieldDecoder &decoder)
+      : locale_(dc.Locale()), decoder_(decoder), records_(static_cast<std::size_t>(dc.RecordCount())),
+        items_(columnCount, nullptr), columns_(columns) {
+    for (std::size_t j : columns) items_[j] = &dc.ItemValues(static_cast<int>(j));
     if constexpr (std::is_same_v<Ch, char>) {
-      texts_.resize(columns);
-      pending_.resize(columns);
-      for (ItemColumn *item : items_) poolAtStart_.push_back(item->TextCount());
+      texts_.resize(columnCount);
+      pending_.resize(columnCount);
+      poolAtStart_.resize(columnCount);
+      for (std::size_t j : columns) poolAtStart_[j] = items_[j]->TextCount();
     }
   }
   void Int(std::size_t r, std::size_t j, std::int32_t v) { items_[j]->SetInt(static_cast<int>(r), v, locale_); }
@@ -223,8 +247,10 @@ class ControllerTarget {
       item.SetText(static_cast<int>(r), field, locale_);
     }
   }
+  const std::vector<std::size_t> &Columns() const { return columns_; }
   void Finish() {
-    for (std::size_t j = 0; j < pending_.size(); ++j) pending_[j].Flush(*items_[j]);
+    if constexpr (std::is_same_v<Ch, char>)
+      for (std::size_t j : columns_) pending_[j].Flush(*items_[j]);
   }
 
  private:
@@ -232,11 +258,47 @@ class ControllerTarget {
   const FieldDecoder &decoder_;
   std::size_t records_;
   std::vector<ItemColumn *> items_;
+  std::vector<std::size_t> columns_;
   std::vector<TextCache> texts_;
   std::vector<PendingTexts> pending_;
   std::vector<std::uint32_t> poolAtStart_;
   std::wstring buffer_;
 };
+
+// How much a field of a class costs to convert, roughly (an integer 1): the shares of the threads.
+unsigned ClassWeight(ValueClass c) {
+  switch (c) {
+    case ValueClass::Integer: return 1;
+    case ValueClass::Decimal:
+    case ValueClass::DateTime: return 2;
+    case ValueClass::Text: break;
+  }
+  return 3;
+}
+
+// The columns of each thread of a load: a large text is converted by several threads, each walking
+// every line but converting only the fields of its own columns, so that no item is touched by two
+// threads. The columns go to threads heaviest first, each to the thread with the least work so far.
+std::vector<std::vector<std::size_t>> ColumnShares(const std::vector<ValueClass> &classes, std::size_t records) {
+  constexpr std::size_t kRecordsForThreads = 65536;
+  const std::size_t columns = classes.size();
+  const unsigned threads = records < kRecordsForThreads
+                               ? 1u
+                               : static_cast<unsigned>(std::min<std::size_t>(UsableThreads(8), columns));
+  if (threads <= 1) return {AllColumns(columns)};
+  std::vector<std::size_t> order = AllColumns(columns);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return ClassWeight(classes[a]) > ClassWeight(classes[b]); });
+  std::vector<std::vector<std::size_t>> shares(threads);
+  std::vector<unsigned> work(threads, 0);
+  for (std::size_t j : order) {
+    const std::size_t k = static_cast<std::size_t>(std::min_element(work.begin(), work.end()) - work.begin());
+    shares[k].push_back(j);
+    work[k] += ClassWeight(classes[j]);
+  }
+  for (auto &share : shares) std::sort(share.begin(), share.end());
+  return shares;
+}
 
 template <class Ch>
 bool LoadSpan(const TextSpan<Ch> &text, std::size_t lines, DataController &dc, std::size_t columnCount,
@@ -247,9 +309,15 @@ bool LoadSpan(const TextSpan<Ch> &text, std::size_t lines, DataController &dc, s
   dc.BeginUpdate();
   try {
     dc.SetRecordCount(static_cast<int>(lines - 1));
-    ControllerTarget<Ch> target(dc, columnCount, decoder);
-    Walk(text, lines, columnCount, parseDates, target);
-    target.Finish();
+    const std::vector<ValueClass> classes = TypeLineClasses(text, columnCount, parseDates);
+    std::vector<std::unique_ptr<ControllerTarget<Ch>>> targets;
+    for (const std::vector<std::size_t> &share : ColumnShares(classes, lines - 1))
+      targets.push_back(std::make_unique<ControllerTarget<Ch>>(dc, columnCount, share, decoder));
+    RunInParts(static_cast<unsigned>(targets.size()), [&](unsigned k) {
+      ControllerTarget<Ch> &target = *targets[k];
+      Walk(text, lines, classes, target.Columns(), target);
+      target.Finish();
+    });
     dc.ValuesChanged();
   } catch (...) {
     dc.ValuesChanged();
@@ -328,14 +396,7 @@ std::size_t GridText::LineCount() const {
 }
 
 std::vector<ValueClass> GridText::ColumnClasses(std::size_t columnCount, bool parseDates) const {
-  const auto classes = [&](const auto &span) {
-    using Ch = std::remove_const_t<std::remove_pointer_t<decltype(span.begin)>>;
-    if (AtEnd(span.begin, span)) return std::vector<ValueClass>(columnCount, ValueClass::Text);
-    ScannedLine<Ch> line = LineWithRoom<Ch>(columnCount);
-    ScanLine(span.begin, span, line);
-    return ClassesOf(line, columnCount, parseDates);
-  };
-  return Visit(classes);
+  return Visit([&](const auto &span) { return TypeLineClasses(span, columnCount, parseDates); });
 }
 
 void GridText::WriteValues(std::size_t columnCount, bool parseDates, LoadSink &sink) const {
@@ -343,7 +404,7 @@ void GridText::WriteValues(std::size_t columnCount, bool parseDates, LoadSink &s
   const auto write = [&](const auto &span) {
     using Ch = std::remove_const_t<std::remove_pointer_t<decltype(span.begin)>>;
     SinkTarget<Ch> target{sink, decoder_, {}};
-    Walk(span, LineCount(), columnCount, parseDates, target);
+    Walk(span, LineCount(), TypeLineClasses(span, columnCount, parseDates), AllColumns(columnCount), target);
   };
   Visit(write);
 }

@@ -122,6 +122,37 @@ TEST(LoadInto, CellsAsThroughSetValue) {
     for (bool parseDates : {true, false}) ExpectLoadLikeReference(types, text, parseDates);
 }
 
+TEST(LoadInto, ALargeTextLoadsAsOneWalkWouldOverEarlierData) {
+  // Enough lines that the columns are shared among threads (on a machine with more than one core):
+  // items of every type under codes of every class, a text column nearly all distinct and one of a few
+  // texts, short lines and blank lines that leave earlier cells as they were, extra fields.
+  const std::vector<ItemType> types = {ItemType::Text,  ItemType::Integer, ItemType::Float, ItemType::DateTime,
+                                       ItemType::Integer, ItemType::Text,  ItemType::Float, ItemType::Text};
+  std::string earlier = "3\t3\t6\t36\t3\t3\t6\t1\r\n", text = "1\t3\t6\t36\t26\t3\t1\t1\r\n";
+  for (int i = 0; i < 70000; ++i) {
+    const std::string n = std::to_string(i);
+    earlier += n + "\t" + n + "\t" + n + ",5\t1.1.2001\t" + n + "\t" + n + "\t" + n + "\te" + n + "\r\n";
+    switch (i % 9) {
+      case 3: text += "\xDDzmir\tx\r\n"; break;
+      case 5: text += "\r\n"; break;
+      case 7: text += "a\t\t\t\t1.5\t$10\t31.12.2024\tyok\textra\r\n"; break;
+      default:
+        text += "t" + std::to_string(i * 7919 % 70001) + "\t " + n + " \t" + n + ",25\t" + std::to_string(1 + i % 28) +
+                ".0" + std::to_string(1 + i % 9) + ".2024\t" + std::to_string(i % 7) + ",5\t" + n + "\t" +
+                "k" + std::to_string(i % 3) + "\t\xFE" + std::to_string(i % 5) + "\r\n";
+    }
+  }
+  DataController expected, actual;
+  for (DataController *dc : {&expected, &actual}) {
+    AddItems(*dc, types);
+    ReferenceLoad(*dc, earlier, types.size(), true);
+  }
+  ReferenceLoad(expected, text, types.size(), true);
+  ASSERT_TRUE(GridText::FromCString(text.c_str(), Decoder()).LoadInto(actual, types.size(), true));
+  ExpectSameCells(actual, expected, "large text");
+  EXPECT_FALSE(actual.IsUpdating());
+}
+
 TEST(LoadInto, KeepsEarlierCellsItDoesNotWriteAndDropsSurplusRecords) {
   const std::vector<ItemType> types = {ItemType::Text, ItemType::Integer, ItemType::Float};
   const std::string earlier = "1\t3\t6\r\na\t1\t1,5\r\nb\t2\t2,5\r\nc\t3\t3,5\r\nd\t4\t4,5\r\n";
