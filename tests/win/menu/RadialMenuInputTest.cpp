@@ -29,10 +29,13 @@ class RadialMenuInput : public RadialMenuTest {
     RadialMenuTest::TearDown();
     inputLock.reset();
   }
-  void Key(WORD vk) {
+  // Presses and releases a key, then lets messages run until done() holds (or a time limit: input
+  // on the display takes its own time on a busy machine).
+  template <class Done>
+  void Key(WORD vk, Done done) {
     realinput::SendKey(vk, true);
     realinput::SendKey(vk, false);
-    realinput::Pump(60);
+    realinput::PumpUntil(done);
   }
   std::unique_ptr<realinput::InputLock> inputLock;
 };
@@ -89,15 +92,16 @@ TEST_F(RadialMenuInput, TheKeyboardReachesTheMenuThoughItNeverTakesTheFocus) {
   PopupAtMiddle();
   realinput::Pump(50);
   EXPECT_EQ(GetFocus(), host);
-  Key(VK_RIGHT);
-  Key(VK_RIGHT);
+  const auto before = menu->HotItem();
+  Key(VK_RIGHT, [&] { return menu->HotItem() != before; });
+  Key(VK_RIGHT, [&] { return menu->HotItem() == check; });
   EXPECT_EQ(menu->HotItem(), check);
-  Key(VK_RETURN);
+  Key(VK_RETURN, [&] { return !menu->Showing(); });
   EXPECT_FALSE(menu->Showing());
   EXPECT_EQ(clicks, std::vector<std::wstring>{L"Se\u00e7ili"});
   PopupAtMiddle();
   realinput::Pump(50);
-  Key(VK_ESCAPE);
+  Key(VK_ESCAPE, [&] { return !menu->Showing(); });
   EXPECT_FALSE(menu->Showing());
   DestroyWindow(host);
 }
