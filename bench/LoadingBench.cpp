@@ -208,8 +208,9 @@ void BM_Loader_WideText(benchmark::State &state) {
 
 BENCHMARK(BM_Floor_SplitAndTrim)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor_SplitAndTrimMemchr)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Load_DataController)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Load_DataControllerAgain)->Unit(benchmark::kMillisecond);
+// A large load shares its columns among threads: the time that counts is the wall clock's.
+BENCHMARK(BM_Load_DataController)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Load_DataControllerAgain)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Loader_TypedColumns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Loader_WideText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Loader_VariantCells)->Unit(benchmark::kMillisecond)->Iterations(3);
