@@ -76,4 +76,14 @@ inline void RemoveTree(const std::wstring &path) {
   }
 }
 
+// Removes every entry of the test's folder except the test program itself: what the library wrote
+// beside the program during earlier tests of the same process.
+inline void CleanFolder() {
+  wchar_t self[MAX_PATH];
+  DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring exe = std::wstring(self, n).substr(Folder().size());
+  for (const std::wstring &name : FolderNames())
+    if (name != exe) RemoveTree(Path(name));
+}
+
 }  // namespace sandbox

@@ -13,21 +13,13 @@
 
 namespace frametest {
 
+using sandbox::CleanFolder;
 using sandbox::Entries;
 using sandbox::FolderNames;
 using sandbox::Profile;
 using sandbox::RemoveTree;
 using sandbox::Section;
 using sandbox::WriteUnicodeFile;
-
-// Every entry of the folder except the test program itself.
-inline void CleanFolder() {
-  wchar_t self[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH);
-  std::wstring exe = std::wstring(self, n).substr(sandbox::Folder().size());
-  for (const std::wstring &name : FolderNames())
-    if (name != exe) RemoveTree(sandbox::Path(name));
-}
 
 class FrameTest : public testing::Test {
  protected:

@@ -1,5 +1,6 @@
 // Grids created the way the exports create them, in a host window of the test program, with the
-// library attached (context, message service, log) and a settings file written by the test.
+// library attached (context, message service, log) and a settings file written by the test. Each test
+// starts in a folder without the files earlier tests of the same process left (log, settings, layout).
 #pragma once
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -9,6 +10,7 @@
 #include "frame/Yukleme.h"
 #include "grid/GridAyarlari.h"
 #include "grid/GridTanimlar.h"
+#include "support/FolderFiles.h"
 #include "support/Sandbox.h"
 
 namespace hosting {
@@ -16,6 +18,7 @@ namespace hosting {
 class HostingTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    sandbox::CleanFolder();
     DllEntryPoint(GetModuleHandleW(nullptr), DLL_PROCESS_ATTACH, nullptr);
     // No caption: Wine waits for a window manager when a captioned window goes away.
     host_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 640, 400, nullptr, nullptr,
