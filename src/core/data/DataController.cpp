@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Exception.h"
+#include "core/Parallel.h"
 #include "core/data/ItemColumn.h"
 
 namespace core {
@@ -117,7 +118,12 @@ void DataController::SetItemTag(int item, void *tag) {
 void DataController::SetRecordCount(int count) {
   if (count < 0) throw EArgumentError(L"Record count " + std::to_wstring(count) + L" is negative");
   if (count == recordCount_) return;
-  for (auto &item : items_) item->Resize(count);
+  // New memory costs most of a large resize: the items share it among threads.
+  const std::size_t growth = count > recordCount_ ? static_cast<std::size_t>(count - recordCount_) : 0;
+  const unsigned parts = growth < 65536 ? 1u : std::min<unsigned>(UsableThreads(8), static_cast<unsigned>(items_.size()));
+  RunInParts(parts, [&](unsigned k) {
+    for (std::size_t i = k; i < items_.size(); i += parts) items_[i]->Resize(count);
+  });
   recordCount_ = count;
   if (focusedRecord_ >= count) {
     focusedRecord_ = -1;
