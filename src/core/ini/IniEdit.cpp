@@ -41,6 +41,7 @@ std::vector<Line> SplitByteLines(std::string_view bytes) {
 
 struct Setting {
   std::wstring section, key, value;
+  bool sectionOnly = false;  // a new section without entries
 };
 
 // The entries that `after` sets anew against `before`, in the order of `after`; nothing when `after`
@@ -54,7 +55,9 @@ std::optional<std::vector<Setting>> NewSettings(const IniDocument &before, const
   std::vector<Setting> settings;
   for (const std::wstring &section : after.Sections()) {
     const bool known = before.HasSection(section);
-    for (auto &[key, value] : after.Values(section)) {
+    auto values = after.Values(section);
+    if (!known && values.empty()) settings.push_back({section, {}, {}, true});
+    for (auto &[key, value] : values) {
       if (known && before.HasKey(section, key) && before.Read(section, key, L"") == value) continue;
       settings.push_back({section, std::move(key), std::move(value)});
     }
@@ -103,7 +106,7 @@ std::string EditIniBytes(std::string_view bytes, const std::function<void(IniDoc
   if (settings->empty()) return std::string(bytes);
   // A key that needs the escaped form has no plain line to find or write: the whole file is written.
   for (const Setting &s : *settings)
-    if (IniDocument::KeyNeedsEscaping(IniDocument::NormalizeName(s.key))) return after.ToUtf8();
+    if (!s.sectionOnly && IniDocument::KeyNeedsEscaping(IniDocument::NormalizeName(s.key))) return after.ToUtf8();
 
   std::string_view body = bytes;
   const bool marked = body.substr(0, kBom.size()) == kBom || body.empty();
@@ -125,9 +128,10 @@ std::string EditIniBytes(std::string_view bytes, const std::function<void(IniDoc
     const auto found = sections.find(sectionUpper);
     if (found == sections.end()) {
       if (added.empty() || text::ToUpper(added.back().first) != sectionUpper) added.push_back({s.section, {}});
-      added.back().second.push_back(EntryLine(s));
+      if (!s.sectionOnly) added.back().second.push_back(EntryLine(s));
       continue;
     }
+    if (s.sectionOnly) continue;  // already in the file
     const auto entry = found->second.entries.find(text::ToUpper(IniDocument::NormalizeName(s.key)));
     if (entry != found->second.entries.end()) replaced[entry->second] = EntryLine(s);
     else inserted[found->second.last].push_back(EntryLine(s));

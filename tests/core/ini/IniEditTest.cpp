@@ -92,6 +92,17 @@ TEST(IniEdit, NothingNewKeepsTheBytesAnEmptyFileIsWrittenAsTheDocumentAndRemovin
             removed.ToUtf8());
 }
 
+TEST(IniEdit, ANewSectionLeftWithoutEntriesIsStillWritten) {
+  // The change makes the section and erases its only key again: the document still has the section.
+  EXPECT_EQ(Edit("[A]\r\nx=1\r\n",
+                 [](IniDocument &doc) {
+                   doc.Write(L"C", L"k", L"v");
+                   doc.EraseKey(L"C", L"k");
+                   doc.Write(L"A", L"x", L"2");
+                 }),
+            "[A]\r\nx=2\r\n\r\n[C]\r\n\r\n");
+}
+
 TEST(IniEdit, KeysThatAPlainLineCannotCarryReadBackAsThemselves) {
   for (const wchar_t *key : {L"a=b", L";c", L"[d", L"@\"e"}) {
     Edit("[S]\r\nK=1\r\n", [&](IniDocument &doc) { doc.Write(L"S", key, L"v"); });
