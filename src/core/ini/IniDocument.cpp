@@ -96,36 +96,50 @@ IniDocument IniDocument::FromUtf8(std::string_view bytes) {
   return FromText(text::Utf8ToWide(bytes));
 }
 
+IniDocument::Line IniDocument::ReadLine(std::wstring_view raw) {
+  Line result;
+  const std::wstring_view line = text::TrimView(raw);
+  if (line.empty() || line.front() == L';') return result;
+  if (line.front() == L'[' && line.back() == L']' && line.size() >= 2) {
+    result.kind = Line::Kind::Section;
+    result.name = text::Trim(line.substr(1, line.size() - 2));
+    return result;
+  }
+  result.kind = Line::Kind::Entry;
+  // The name: an escaped form followed by '=' or by nothing, or else the text before the first '='.
+  std::size_t eq = std::wstring_view::npos;
+  std::size_t end = 0;
+  std::wstring_view rest;
+  if (ReadEscaped(line, result.name, end) &&
+      ((rest = text::TrimView(line.substr(end))).empty() || rest.front() == L'=')) {
+    if (!rest.empty()) eq = line.size() - rest.size();
+    result.name = NormalizeName(result.name);
+  } else {
+    eq = line.find(L'=');
+    result.name = text::Trim(line.substr(0, eq));
+  }
+  if (eq != std::wstring_view::npos) {
+    result.hasValue = true;
+    result.written = text::TrimView(line.substr(eq + 1));
+  }
+  return result;
+}
+
 IniDocument IniDocument::FromText(std::wstring_view source) {
   IniDocument doc;
   Section *current = nullptr;  // null before the first section and inside a repeated one
   for (std::wstring_view raw : text::SplitLines(source)) {
-    const std::wstring_view line = text::TrimView(raw);
-    if (line.empty() || line.front() == L';') continue;
-    if (line.front() == L'[' && line.back() == L']' && line.size() >= 2) {
-      std::wstring name = text::Trim(line.substr(1, line.size() - 2));
-      std::wstring upper = text::ToUpper(name);
-      current = doc.index_.count(upper) ? nullptr : &doc.Add(std::move(name), std::move(upper));
+    Line line = ReadLine(raw);
+    if (line.kind == Line::Kind::Section) {
+      std::wstring upper = text::ToUpper(line.name);
+      current = doc.index_.count(upper) ? nullptr : &doc.Add(std::move(line.name), std::move(upper));
       continue;
     }
-    if (!current) continue;
+    if (line.kind != Line::Kind::Entry || !current) continue;
     Entry e;
-    // The name: an escaped form followed by '=' or by nothing, or else the text before the first '='.
-    std::size_t eq = std::wstring_view::npos;
-    std::size_t end = 0;
-    std::wstring_view rest;
-    if (ReadEscaped(line, e.key, end) &&
-        ((rest = text::TrimView(line.substr(end))).empty() || rest.front() == L'=')) {
-      if (!rest.empty()) eq = line.size() - rest.size();
-      e.key = NormalizeName(e.key);
-    } else {
-      eq = line.find(L'=');
-      e.key = text::Trim(line.substr(0, eq));
-    }
-    if (eq != std::wstring_view::npos) {
-      e.hasValue = true;
-      e.value = DecodeValue(text::TrimView(line.substr(eq + 1)));
-    }
+    e.key = std::move(line.name);
+    e.hasValue = line.hasValue;
+    if (line.hasValue) e.value = DecodeValue(line.written);
     std::wstring upper = text::ToUpper(e.key);
     current->AddEntry(std::move(upper), std::move(e));
   }

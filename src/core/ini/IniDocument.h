@@ -65,6 +65,16 @@ class IniDocument {
   // another key, a comment or a section.
   static bool KeyNeedsEscaping(std::wstring_view key);
 
+  // One line of a text as FromText reads it: a section header, an entry (a name, with the written
+  // value after its "=" when it has one), or nothing (blank, comment).
+  struct Line {
+    enum class Kind { Nothing, Section, Entry } kind = Kind::Nothing;
+    std::wstring name;  // of the section or the entry, as it is stored
+    bool hasValue = false;
+    std::wstring_view written;  // the value as written, trimmed; a view into the line
+  };
+  static Line ReadLine(std::wstring_view line);
+
  private:
   struct Entry {
     std::wstring key;

@@ -65,7 +65,8 @@ std::optional<std::vector<Setting>> NewSettings(const IniDocument &before, const
   return settings;
 }
 
-// Where the document's sections stand in the file: the first occurrence of each, as IniDocument reads it.
+// Where the document's sections stand in the file: the first occurrence of each, its lines read as
+// IniDocument reads them.
 struct SectionLines {
   std::size_t last = 0;                              // its header or its last entry line
   std::unordered_map<std::wstring, std::size_t> entries;  // upper-cased name -> line of its first entry
@@ -76,16 +77,15 @@ std::unordered_map<std::wstring, SectionLines> LocateSections(const std::vector<
   SectionLines *current = nullptr;  // null before the first section and inside a repeated one
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::wstring decoded = text::Utf8ToWide(lines[i].text);
-    const std::wstring_view line = text::TrimView(decoded);
-    if (line.empty() || line.front() == L';') continue;
-    if (line.front() == L'[' && line.back() == L']' && line.size() >= 2) {
-      const auto [it, added] = sections.try_emplace(text::ToUpper(text::TrimView(line.substr(1, line.size() - 2))));
+    const IniDocument::Line line = IniDocument::ReadLine(decoded);
+    if (line.kind == IniDocument::Line::Kind::Section) {
+      const auto [it, added] = sections.try_emplace(text::ToUpper(line.name));
       current = added ? &it->second : nullptr;
       if (current) current->last = i;
       continue;
     }
-    if (!current) continue;
-    current->entries.try_emplace(text::ToUpper(text::TrimView(line.substr(0, line.find(L'=')))), i);
+    if (line.kind != IniDocument::Line::Kind::Entry || !current) continue;
+    current->entries.try_emplace(text::ToUpper(line.name), i);
     current->last = i;
   }
   return sections;

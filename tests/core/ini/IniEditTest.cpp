@@ -103,6 +103,12 @@ TEST(IniEdit, ANewSectionLeftWithoutEntriesIsStillWritten) {
             "[A]\r\nx=2\r\n\r\n[C]\r\n\r\n");
 }
 
+TEST(IniEdit, AnEntryWrittenInTheEscapedFormIsFoundByItsName) {
+  // A hand-written escaped name that needs no escaping: its own line takes the new value.
+  EXPECT_EQ(Edit("[S]\r\n@\"abc\" = 1\r\nz=0\r\n", [](IniDocument &doc) { doc.Write(L"S", L"ABC", L"2"); }),
+            "[S]\r\nabc=2\r\nz=0\r\n");
+}
+
 TEST(IniEdit, KeysThatAPlainLineCannotCarryReadBackAsThemselves) {
   for (const wchar_t *key : {L"a=b", L";c", L"[d", L"@\"e"}) {
     Edit("[S]\r\nK=1\r\n", [&](IniDocument &doc) { doc.Write(L"S", key, L"v"); });
