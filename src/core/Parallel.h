@@ -2,6 +2,7 @@
 // own between calls, and a host sees none of these.
 #pragma once
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -12,6 +13,15 @@ namespace core {
 // The threads a piece of work may use: the processor's cores, at most `most`, at least one.
 inline unsigned UsableThreads(unsigned most) {
   return std::max(1u, std::min(most, std::thread::hardware_concurrency()));
+}
+
+// The threads for work over `records` records that splits into `parts` independent parts: below 65,536
+// records one (starting threads would cost about what they save), else one per part, as many as the
+// processor has cores and at most 8.
+inline unsigned ThreadsForRecords(std::size_t records, std::size_t parts) {
+  constexpr std::size_t kRecordsForThreads = 65536;
+  if (records < kRecordsForThreads || parts < 2) return 1;
+  return static_cast<unsigned>(std::min<std::size_t>(UsableThreads(8), parts));
 }
 
 // Runs work(k) for every k below parts: part 0 on the calling thread, each other part on a thread of

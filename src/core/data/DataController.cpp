@@ -120,7 +120,7 @@ void DataController::SetRecordCount(int count) {
   if (count == recordCount_) return;
   // New memory costs most of a large resize: the items share it among threads.
   const std::size_t growth = count > recordCount_ ? static_cast<std::size_t>(count - recordCount_) : 0;
-  const unsigned parts = growth < 65536 ? 1u : std::min<unsigned>(UsableThreads(8), static_cast<unsigned>(items_.size()));
+  const unsigned parts = ThreadsForRecords(growth, items_.size());
   RunInParts(parts, [&](unsigned k) {
     for (std::size_t i = k; i < items_.size(); i += parts) items_[i]->Resize(count);
   });

@@ -280,11 +280,8 @@ unsigned ClassWeight(ValueClass c) {
 // every line but converting only the fields of its own columns, so that no item is touched by two
 // threads. The columns go to threads heaviest first, each to the thread with the least work so far.
 std::vector<std::vector<std::size_t>> ColumnShares(const std::vector<ValueClass> &classes, std::size_t records) {
-  constexpr std::size_t kRecordsForThreads = 65536;
   const std::size_t columns = classes.size();
-  const unsigned threads = records < kRecordsForThreads
-                               ? 1u
-                               : static_cast<unsigned>(std::min<std::size_t>(UsableThreads(8), columns));
+  const unsigned threads = ThreadsForRecords(records, columns);
   if (threads <= 1) return {AllColumns(columns)};
   std::vector<std::size_t> order = AllColumns(columns);
   std::stable_sort(order.begin(), order.end(),
