@@ -42,6 +42,17 @@ else()
   endif()
 endif()
 
+# A Windows test program that runs from a fresh folder of its own (the library writes its files beside
+# the program): scripts/wine-run copies it there, with the named files of its folder.
+function(velmora_run_sandboxed target)
+  set(option --sandbox)
+  if(ARGN)
+    string(REPLACE ";" "," files "${ARGN}")
+    set(option --sandbox=${files})
+  endif()
+  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_CROSSCOMPILING_EMULATOR} ${option})
+endfunction()
+
 # A test program whose cases ctest lists and runs one process each. Windows programs are listed at
 # test time (through the emulator) rather than at build time.
 function(velmora_add_tests target)

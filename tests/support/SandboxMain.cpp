@@ -1,12 +1,15 @@
-// gtest main for the Windows test programs. Unless already sandboxed (or only listing its tests), the
-// program copies itself (and, for black-box tests, Velmora.dll) into a fresh temporary folder, runs
-// the copy there with the same arguments, passes its exit code through and removes the folder.
+// gtest main for the Windows test programs that need a folder of their own. scripts/wine-run --sandbox
+// runs them from a fresh copy (VELMORA_SANDBOXED set). Run any other way (and not only listing its
+// tests), the program makes its own: it copies itself (and, for black-box tests, Velmora.dll) into a
+// fresh temporary folder, runs the copy there with the same arguments, passes its exit code through
+// and removes the folder.
 #include <windows.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
+#include "support/ExitCode.h"
 #include "support/Sandbox.h"
 
 namespace {
@@ -101,17 +104,8 @@ int RunSandboxed() {
   si.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION pi{};
   std::fflush(stdout);
-  // Under a busy wineserver a start now and then fails with an internal error; the copy is fine,
-  // so a few retries with a pause keep that from failing a test that never ran.
-  BOOL started = FALSE;
-  DWORD startError = 0;
-  for (int attempt = 0; attempt < 5 && !started; ++attempt) {
-    if (attempt) Sleep(250 * attempt);
-    started = CreateProcessW(copy.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, dir.c_str(), &si, &pi);
-    if (!started) startError = GetLastError();
-  }
-  if (!started) {
-    std::fprintf(stderr, "sandbox: cannot start the copy (%lu)\n", startError);
+  if (!CreateProcessW(copy.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, dir.c_str(), &si, &pi)) {
+    std::fprintf(stderr, "sandbox: cannot start the copy (error %lu)\n", GetLastError());
     RemoveTree(dir);
     return 3;
   }
@@ -156,7 +150,7 @@ bool FileExists(const std::wstring &path) { return GetFileAttributesW(path.c_str
 }  // namespace sandbox
 
 int main(int argc, char **argv) {
-  if (EnvVar(L"VELMORA_SANDBOXED").empty() && !Listing(argc, argv)) return RunSandboxed();
+  if (EnvVar(L"VELMORA_SANDBOXED").empty() && !Listing(argc, argv)) return ReportExitCode(RunSandboxed());
   testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  return ReportExitCode(RUN_ALL_TESTS());
 }
