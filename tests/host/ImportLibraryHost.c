@@ -1,9 +1,10 @@
 /* A C host linked against Velmora.lib: the declarations of velmora.h resolve to the DLL's exports. */
 #include <stdio.h>
 
+#include "support/ExitCode.h"
 #include "velmora.h"
 
-int main(void) {
+static int Run(void) {
   int kind = 0, number = 0, record = 0;
   if (GridOlustur(NULL, "G", 0, 0, 10, 10) != -1) return 1;
   if (GridSutunEkle(5, "A", "B", 1) != -1) return 2;
@@ -14,3 +15,5 @@ int main(void) {
   puts("import library host: ok");
   return 0;
 }
+
+int main(void) { return ReportExitCode(Run()); }
