@@ -54,11 +54,14 @@ function(velmora_run_sandboxed target)
 endfunction()
 
 # A test program whose cases ctest lists and runs one process each. Windows programs are listed at
-# test time (through the emulator) rather than at build time.
+# test time (through the emulator) rather than at build time. Their time limit only catches a hang: a
+# 32-bit tree under emulation on a busy machine takes many times as long as a quiet native one. Just
+# before it, scripts/wine-run stops the program itself and shows what it wrote (ctest's kill would
+# lose that).
 function(velmora_add_tests target)
   if(WIN32)
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                         PROPERTIES TIMEOUT 120 ${ARGN})
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 600
+                         PROPERTIES TIMEOUT 600 ENVIRONMENT VELMORA_TIMEOUT=570 ${ARGN})
   else()
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ${ARGN})
   endif()
