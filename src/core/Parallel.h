@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
-#include <system_error>
 #include <thread>
+#include <type_traits>
 #include <vector>
+
+#include "core/HelperThread.h"
 
 namespace core {
 
@@ -24,37 +26,57 @@ inline unsigned ThreadsForRecords(std::size_t records, std::size_t parts) {
   return static_cast<unsigned>(std::min<std::size_t>(UsableThreads(8), parts));
 }
 
-// Runs work(k) for every k below parts: part 0 on the calling thread, each other part on a thread of
-// its own, all joined before it returns. A part whose thread cannot be had runs on the calling thread
-// afterwards. When a part throws, the first such exception (by part) is thrown again once every part
-// has ended.
-template <class Work>
-void RunInParts(unsigned parts, Work &&work) {
-  std::vector<std::exception_ptr> errors(parts);
-  std::vector<char> done(parts, 0);
-  const auto run = [&](unsigned k) {
-    try {
-      work(k);
-    } catch (...) {
-      errors[k] = std::current_exception();
+// How RunInParts starts the thread of a part: on `thread`, running entry(arg). A failure is an
+// exception of any kind, and the part then runs on the calling thread (tests give a starter that fails).
+struct StartHelper {
+  void operator()(unsigned part, HelperThread &thread, HelperThread::Entry entry, void *arg) const {
+    thread.Start(entry, arg);
+  }
+};
+
+// Runs work(k) for every k below parts: part 0 on the calling thread, each other part on a helper
+// thread of its own, all joined before it returns, on every path. A part whose thread cannot be had,
+// for whatever reason, runs on the calling thread afterwards. When a part throws, the first such
+// exception (by part) is thrown again once every part has ended. Only the bookkeeping, one small record
+// per part, is allocated before any part runs; when even that fails, std::bad_alloc is thrown and no
+// part has run.
+template <class Work, class Start = StartHelper>
+void RunInParts(unsigned parts, Work &&work, Start &&start = {}) {
+  struct Part {
+    std::remove_reference_t<Work> *work;
+    unsigned index;
+    std::exception_ptr error;
+    bool done = false;
+    HelperThread thread;  // last: destroyed, and so joined, before what its part writes
+
+    void Run() noexcept {
+      try {
+        (*work)(index);
+      } catch (...) {
+        error = std::current_exception();
+      }
+      done = true;
     }
-    done[k] = 1;
+    static void Entry(void *part) noexcept { static_cast<Part *>(part)->Run(); }
   };
-  std::vector<std::thread> helpers;
-  helpers.reserve(parts);
+  std::vector<Part> all(parts);
+  for (unsigned k = 0; k < parts; ++k) {
+    all[k].work = &work;
+    all[k].index = k;
+  }
   for (unsigned k = 1; k < parts; ++k) {
     try {
-      helpers.emplace_back(run, k);
-    } catch (const std::system_error &) {
-      // No thread to be had: the part runs here below.
+      start(k, all[k].thread, &Part::Entry, &all[k]);
+    } catch (...) {
+      // No thread for this part: it runs here below.
     }
   }
-  if (parts > 0) run(0);
-  for (std::thread &t : helpers) t.join();
-  for (unsigned k = 1; k < parts; ++k)
-    if (!done[k]) run(k);
-  for (const std::exception_ptr &e : errors)
-    if (e) std::rethrow_exception(e);
+  if (parts > 0) all[0].Run();
+  for (Part &p : all) p.thread.Join();
+  for (Part &p : all)
+    if (!p.done) p.Run();
+  for (const Part &p : all)
+    if (p.error) std::rethrow_exception(p.error);
 }
 
 }  // namespace core

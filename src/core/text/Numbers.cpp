@@ -1,6 +1,8 @@
 #include "core/text/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 
@@ -56,44 +58,53 @@ struct Cursor {
 };
 
 // Checks the float syntax and writes it as ASCII with '.' as the decimal point (no '+' signs, which
-// from_chars refuses). Returns false on a syntax error; expNegative tells the exponent's sign.
+// from_chars refuses). Returns false on a syntax error. `scale` is the power of ten of the first
+// significant digit: 2 for "123", -3 for "0,00123", 1 for "1000e-2" (anything for a zero).
 template <class Ch>
-bool ToAsciiFloat(std::basic_string_view<Ch> s, unsigned sep, Dots dots, AsciiBuffer &buf, bool &expNegative) {
+bool ToAsciiFloat(std::basic_string_view<Ch> s, unsigned sep, Dots dots, AsciiBuffer &buf, std::int64_t &scale) {
   Cursor<Ch> cur{s, sep, dots};
   while (cur.Peek() == ' ') cur.Next();
   if (cur.Peek() == '+' || cur.Peek() == '-') {
     if (cur.Peek() == '-') buf.push_back('-');
     cur.Next();
   }
-  std::size_t digits = 0;
-  bool sepSeen = false;
+  std::int64_t digits = 0, integerDigits = -1, firstSignificant = -1;
   for (unsigned c; (c = cur.Peek()) != 0 || !cur.AtEnd(); cur.Next()) {
     if (c >= '0' && c <= '9') {
       buf.push_back(static_cast<char>(c));
+      if (c != '0' && firstSignificant < 0) firstSignificant = digits;
       ++digits;
-    } else if (c == sep && !sepSeen) {
+    } else if (c == sep && integerDigits < 0) {
       buf.push_back('.');
-      sepSeen = true;
+      integerDigits = digits;
     } else {
       break;
     }
   }
   if (digits == 0) return false;
-  expNegative = false;
+  // Only the exponent's sign matters once it is this large, so it stops growing there.
+  constexpr std::int64_t kExponentBound = std::int64_t{1} << 48;
+  std::int64_t exponent = 0;
+  bool exponentNegative = false;
   if (cur.Peek() == 'e' || cur.Peek() == 'E') {
     buf.push_back('e');
     cur.Next();
     if (cur.Peek() == '+' || cur.Peek() == '-') {
       if (cur.Peek() == '-') {
         buf.push_back('-');
-        expNegative = true;
+        exponentNegative = true;
       }
       cur.Next();
     }
     std::size_t expDigits = 0;
-    for (unsigned c; (c = cur.Peek()) >= '0' && c <= '9'; cur.Next(), ++expDigits) buf.push_back(static_cast<char>(c));
+    for (unsigned c; (c = cur.Peek()) >= '0' && c <= '9'; cur.Next(), ++expDigits) {
+      buf.push_back(static_cast<char>(c));
+      exponent = std::min<std::int64_t>(exponent * 10 + (c - '0'), kExponentBound);
+    }
     if (expDigits == 0) return false;
   }
+  scale = (integerDigits < 0 ? digits : integerDigits) - 1 - firstSignificant +
+          (exponentNegative ? -exponent : exponent);
   while (cur.Peek() == ' ') cur.Next();
   return cur.AtEnd();
 }
@@ -101,13 +112,14 @@ bool ToAsciiFloat(std::basic_string_view<Ch> s, unsigned sep, Dots dots, AsciiBu
 template <class Ch>
 bool ConvertFloat(std::basic_string_view<Ch> s, unsigned sep, Dots dots, double &out) {
   AsciiBuffer buf;
-  bool expNegative = false;
-  if (!ToAsciiFloat(s, sep, dots, buf, expNegative)) return false;
+  std::int64_t scale = 0;
+  if (!ToAsciiFloat(s, sep, dots, buf, scale)) return false;
   const char *first = buf.data();
   double v = 0;
   const auto r = std::from_chars(first, first + buf.size, v, std::chars_format::general);
   if (r.ec == std::errc::result_out_of_range) {
-    if (!expNegative) return false;
+    // Out of range is either side of the doubles: far above 1 it is too large, far below too small.
+    if (scale >= 0) return false;
     out = (first[0] == '-') ? -0.0 : 0.0;
     return true;
   }

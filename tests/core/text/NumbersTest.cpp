@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include <optional>
 #include <random>
+#include <string>
 
 using namespace core::text;
 
@@ -70,6 +72,32 @@ TEST(TextToFloat, OrDotTakesTheDotForTheSeparatorToo) {
   for (const Case &c : cases) {
     double v = -1;
     EXPECT_EQ(TryTextToFloatOrDot(c.text, c.sep, v) ? std::optional(v) : std::nullopt, c.value) << std::wstring(c.text);
+  }
+}
+
+// Out of the doubles' range on either side, whatever the exponent's sign: too large fails, too small
+// is 0 (with the text's sign).
+TEST(TextToFloat, OnlyAValueTooSmallGivesZero) {
+  const std::wstring zeros(400, L'0');
+  struct Case { std::wstring text; std::optional<double> value; };
+  const Case cases[] = {
+      {L"1" + zeros + L"e-1", std::nullopt}, {L"-1" + zeros + L",5e-80", std::nullopt},
+      {L"1" + zeros, std::nullopt}, {L"1e99999999999999999999999", std::nullopt},
+      {L"0,0001e313", std::nullopt},
+      {L"0," + zeros + L"1", 0.0}, {L"-0," + zeros + L"1e+5", -0.0}, {L"1e-99999999999999999999999", 0.0},
+      {L"1000e-330", 0.0}, {L"1e-400", 0.0},
+      // large digits and a large exponent that bring the value back into range
+      {L"1" + zeros + L"e-100", 1e300}, {L"0," + zeros + L"1e400", 0.1}, {L"1" + zeros + L"e-400", 1.0},
+      {L"0e99999999999999999999999", 0.0},
+  };
+  for (const Case &c : cases) {
+    for (const bool orDot : {false, true}) {
+      double v = -1;
+      const bool ok = orDot ? TryTextToFloatOrDot(c.text, L',', v) : TryTextToFloat(c.text, L',', v);
+      const std::string shown(c.text.begin(), c.text.begin() + std::min<std::size_t>(c.text.size(), 12));
+      EXPECT_EQ(ok ? std::optional(v) : std::nullopt, c.value) << shown << "... " << c.text.size() << (orDot ? " or dot" : "");
+      if (ok && c.value) EXPECT_EQ(std::signbit(v), std::signbit(*c.value)) << shown;
+    }
   }
 }
 
