@@ -162,85 +162,98 @@ std::wstring TickFormat(double step) {
   return L"#,##0." + std::wstring(static_cast<size_t>(decimals), L'0');
 }
 
-void LayoutXY(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &frame) {
-  const TdxChartCustomDiagram &d = *out.Diagram;
-  const core::NumberSeparators separators = UserNumberSeparators();
-
-  // Arguments in order of first appearance over all series; the value range holds 0.
-  std::vector<std::wstring> arguments;
+// The arguments of an XY diagram in order of first appearance over all series, each with its slot,
+// and the range of the values (holding 0).
+struct XYArguments {
+  std::vector<std::wstring> names;
   std::map<std::wstring, int> slotOf;
   double lo = 0, hi = 0;
+};
+
+XYArguments CollectArguments(const TdxChartCustomDiagram &d) {
+  XYArguments a;
   for (int s = 0; s < d.SeriesCount(); ++s) {
     const TdxChartSeriesPoints &points = d.Series(s)->Points;
     for (int p = 0; p < points.Count(); ++p) {
-      if (slotOf.emplace(points.Arguments(p), static_cast<int>(arguments.size())).second)
-        arguments.push_back(points.Arguments(p));
+      if (a.slotOf.emplace(points.Arguments(p), static_cast<int>(a.names.size())).second)
+        a.names.push_back(points.Arguments(p));
       const double v = points.Values(p);
       if (Drawable(v)) {
-        lo = std::min(lo, v);
-        hi = std::max(hi, v);
+        a.lo = std::min(a.lo, v);
+        a.hi = std::max(a.hi, v);
       }
     }
   }
+  return a;
+}
+
+// The value axis: the range widened to whole steps, and its ticks with their texts.
+struct ValueAxis {
+  double lo = 0, hi = 1;
+  std::vector<std::pair<double, std::wstring>> ticks;
+  int tickWidth = 0;  // of the widest tick text
+};
+
+ValueAxis MakeValueAxis(double lo, double hi, HDC dc, HFONT font) {
   if (hi == lo) hi = lo + 1;
   const double step = NiceStep(hi - lo);
-  lo = std::floor(lo / step + 1e-9) * step;
-  hi = std::ceil(hi / step - 1e-9) * step;
-  out.Minimum = lo;
-  out.Maximum = hi;
-
-  HFONT axis = fonts.Axis.get();
-  const int textHeight = Measure(dc, axis, L"Ag").cy;
-  std::vector<std::pair<double, std::wstring>> ticks;
+  ValueAxis axis;
+  axis.lo = std::floor(lo / step + 1e-9) * step;
+  axis.hi = std::ceil(hi / step - 1e-9) * step;
   const std::wstring format = TickFormat(step);
-  int tickWidth = 0;
-  for (int k = 0; lo + k * step <= hi + step * 1e-6; ++k) {
-    const double v = lo + k * step;
-    ticks.emplace_back(v, core::FormatNumber(std::abs(v) < step * 1e-9 ? 0 : v, format, separators));
-    tickWidth = std::max<int>(tickWidth, Measure(dc, axis, ticks.back().second).cx);
+  const core::NumberSeparators separators = UserNumberSeparators();
+  for (int k = 0; axis.lo + k * step <= axis.hi + step * 1e-6; ++k) {
+    const double v = axis.lo + k * step;
+    axis.ticks.emplace_back(v, core::FormatNumber(std::abs(v) < step * 1e-9 ? 0 : v, format, separators));
+    axis.tickWidth = std::max<int>(axis.tickWidth, Measure(dc, font, axis.ticks.back().second).cx);
   }
+  return axis;
+}
 
-  // Room above the plot for the value labels of the highest points.
-  int labelRoom = textHeight / 2;
+// The room above the plot for the value labels of the highest points.
+int LabelRoom(const TdxChartCustomDiagram &d, HDC dc, ChartFonts &fonts, int textHeight) {
+  int room = textHeight / 2;
   for (int s = 0; s < d.SeriesCount(); ++s) {
     const TdxChartValueLabels &labels = d.Series(s)->View.ValueLabels;
-    if (labels.Visible) labelRoom = std::max<int>(labelRoom, Measure(dc, fonts.Label(labels.Font.Size, labels.Font.Bold), L"Ag").cy + 4);
+    if (labels.Visible) room = std::max<int>(room, Measure(dc, fonts.Label(labels.Font.Size, labels.Font.Bold), L"Ag").cy + 4);
   }
-  RECT plot{frame.left + kMargin + tickWidth + 6, frame.top + kMargin + labelRoom, frame.right - kMargin,
-            frame.bottom - kMargin};
-  // Argument labels: level when they fit their slot, else turned upright, and every k-th one only
-  // when even upright ones would overlap.
-  const int n = std::max<int>(1, static_cast<int>(arguments.size()));
-  const double slot = static_cast<double>(Width(plot)) / n;
-  int widest = 0;
-  for (const std::wstring &a : arguments) widest = std::max<int>(widest, Measure(dc, axis, a).cx);
-  const bool vertical = widest + 6 > slot;
-  const int band = vertical ? std::min(widest, Height(frame) / 3) + 6 : textHeight + 6;
-  plot.bottom -= band;
-  if (Width(plot) < 10 || Height(plot) < 10) return;  // no room: frame only
-  out.Empty = false;
-  out.Plot = plot;
+  return room;
+}
 
-  auto yOf = [&](double v) {
+// The height of a value in the plot.
+struct ValueScale {
+  double lo, hi;
+  RECT plot;
+  int Y(double v) const {
     const double f = (v - lo) / (hi - lo);
     return plot.bottom - static_cast<int>(std::lround(f * Height(plot)));
-  };
-  out.ZeroY = yOf(std::clamp(0.0, lo, hi));
-  for (const auto &[v, text] : ticks) {
-    const int y = yOf(v);
+  }
+};
+
+void PlaceValueTicks(DiagramLayout &out, HDC dc, HFONT axis, const ValueAxis &values, const ValueScale &scale) {
+  for (const auto &[v, text] : values.ticks) {
+    const int y = scale.Y(v);
     out.GridlineY.push_back(y);
     SIZE s = Measure(dc, axis, text);
     TextBox b;
     b.Text = text;
     b.Font = axis;
-    b.Rect = RECT{plot.left - 6 - s.cx, y - s.cy / 2, plot.left - 6, y - s.cy / 2 + s.cy};
+    b.Rect = RECT{out.Plot.left - 6 - s.cx, y - s.cy / 2, out.Plot.left - 6, y - s.cy / 2 + s.cy};
     out.ValueTicks.push_back(b);
   }
+}
 
-  const double slotNow = static_cast<double>(Width(plot)) / n;
-  const int every = vertical ? std::max(1, static_cast<int>(std::ceil((textHeight + 2) / slotNow))) : 1;
+// The argument labels under the plot, in a band of the given height: level, or turned upright and
+// every k-th one only when even upright ones would overlap.
+void PlaceArguments(DiagramLayout &out, HDC dc, ChartFonts &fonts, const std::vector<std::wstring> &arguments,
+                    bool vertical, int band) {
+  const RECT &plot = out.Plot;
+  HFONT axis = fonts.Axis.get();
+  const int textHeight = Measure(dc, axis, L"Ag").cy;
+  const double slot = static_cast<double>(Width(plot)) / std::max<int>(1, static_cast<int>(arguments.size()));
+  const int every = vertical ? std::max(1, static_cast<int>(std::ceil((textHeight + 2) / slot))) : 1;
   for (int i = 0; i < static_cast<int>(arguments.size()); ++i) {
-    const int cx = plot.left + static_cast<int>(std::lround((i + 0.5) * slotNow));
+    const int cx = plot.left + static_cast<int>(std::lround((i + 0.5) * slot));
     out.ArgumentX.push_back(cx);
     if (i % every != 0) continue;
     if (!vertical) {
@@ -255,17 +268,29 @@ void LayoutXY(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &frame) 
     b.Rect = RECT{cx - textHeight / 2, plot.bottom + 4, cx - textHeight / 2 + textHeight, plot.bottom + 4 + w};
     out.Arguments.push_back(b);
   }
+}
 
-  // Bars side by side within 70% of each slot; lines through the slot centres.
+// The value labels of an XY diagram waiting for their places, with what they must not cover.
+struct PointLabels {
+  std::vector<TextBox> labels;
+  std::vector<PointLabelRequest> requests;
+  std::vector<bool> zero;   // the label of a value of 0 (the first to give way)
+  std::vector<RECT> marks;  // bars and line markers: no label covers them
+};
+
+// The bars and lines of the series: bars side by side within 70% of each slot, lines through the
+// slot centres. Gathers the value labels they ask for.
+PointLabels PlaceSeries(DiagramLayout &out, HDC dc, ChartFonts &fonts, const XYArguments &arguments,
+                        const ValueScale &scale) {
+  const TdxChartCustomDiagram &d = *out.Diagram;
+  const core::NumberSeparators separators = UserNumberSeparators();
   std::vector<int> barSeries;
   for (int s = 0; s < d.SeriesCount(); ++s)
     if (d.Series(s)->ViewClass() == TdxChartXYSeriesBarView) barSeries.push_back(s);
-  const double group = slotNow * 0.7;
+  const double slot = static_cast<double>(Width(out.Plot)) / std::max<int>(1, static_cast<int>(arguments.names.size()));
+  const double group = slot * 0.7;
   const double barWidth = barSeries.empty() ? 0 : group / static_cast<double>(barSeries.size());
-  std::vector<TextBox> labels;
-  std::vector<PointLabelRequest> requests;
-  std::vector<bool> zero;  // the label of a value of 0 (the first to give way)
-  std::vector<RECT> marks;  // bars and line markers: no label covers them
+  PointLabels pending;
   for (int s = 0; s < d.SeriesCount(); ++s) {
     const TdxChartSeries &series = *d.Series(s);
     const COLORREF color = ChartPaletteColor(s);
@@ -279,9 +304,9 @@ void LayoutXY(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &frame) 
     for (int p = 0; p < series.Points.Count(); ++p) {
       const double v = series.Points.Values(p);
       if (!Drawable(v)) continue;
-      const int slotIndex = slotOf[series.Points.Arguments(p)];
+      const int slotIndex = arguments.slotOf.at(series.Points.Arguments(p));
       const int cx = out.ArgumentX[static_cast<size_t>(slotIndex)];
-      const int y = yOf(v);
+      const int y = scale.Y(v);
       RECT anchor;
       if (bar) {
         const int left = cx - static_cast<int>(std::lround(group / 2)) + static_cast<int>(std::lround(barIndex * barWidth));
@@ -294,29 +319,65 @@ void LayoutXY(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &frame) 
         line.Points.push_back(POINT{cx, y});
         anchor = RECT{cx - 4, y - 4, cx + 4, y + 4};
       }
-      marks.push_back(anchor);
+      pending.marks.push_back(anchor);
       if (!labelFont) continue;
       TextBox b;
       b.Text = ValueLabelText(valueLabels.TextFormat, series.Points.Arguments(p), v, separators);
       b.Font = labelFont;
       b.Color = labelColor;
-      labels.push_back(b);
-      requests.push_back({Measure(dc, labelFont, b.Text), anchor, v < 0});
-      zero.push_back(v == 0);
+      pending.labels.push_back(b);
+      pending.requests.push_back({Measure(dc, labelFont, b.Text), anchor, v < 0});
+      pending.zero.push_back(v == 0);
     }
     if (!bar) out.Lines.push_back(std::move(line));
   }
-  // Labels of values other than 0 choose their places first, each series in turn.
-  std::vector<size_t> order(labels.size());
+  return pending;
+}
+
+// Labels of values other than 0 choose their places first, each series in turn; the labels that
+// find a place are kept.
+void PlaceXYLabels(DiagramLayout &out, PointLabels &pending, const RECT &frame) {
+  std::vector<size_t> order(pending.labels.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_partition(order.begin(), order.end(), [&](size_t i) { return !zero[i]; });
-  const RECT region{plot.left, frame.top + 1, frame.right - 1, plot.bottom};
-  const std::vector<RECT> places = PlacePointLabels(requests, order, region, marks);
-  for (size_t i = 0; i < labels.size(); ++i) {
+  std::stable_partition(order.begin(), order.end(), [&](size_t i) { return !pending.zero[i]; });
+  const RECT region{out.Plot.left, frame.top + 1, frame.right - 1, out.Plot.bottom};
+  const std::vector<RECT> places = PlacePointLabels(pending.requests, order, region, pending.marks);
+  for (size_t i = 0; i < pending.labels.size(); ++i) {
     if (IsRectEmpty(&places[i])) continue;
-    labels[i].Rect = places[i];
-    out.ValueLabels.push_back(std::move(labels[i]));
+    pending.labels[i].Rect = places[i];
+    out.ValueLabels.push_back(std::move(pending.labels[i]));
   }
+}
+
+void LayoutXY(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &frame) {
+  const TdxChartCustomDiagram &d = *out.Diagram;
+  const XYArguments arguments = CollectArguments(d);
+  HFONT axis = fonts.Axis.get();
+  const ValueAxis values = MakeValueAxis(arguments.lo, arguments.hi, dc, axis);
+  out.Minimum = values.lo;
+  out.Maximum = values.hi;
+
+  const int textHeight = Measure(dc, axis, L"Ag").cy;
+  RECT plot{frame.left + kMargin + values.tickWidth + 6, frame.top + kMargin + LabelRoom(d, dc, fonts, textHeight),
+            frame.right - kMargin, frame.bottom - kMargin};
+  // Argument labels stand level when they fit their slot, else turned upright.
+  const int n = std::max<int>(1, static_cast<int>(arguments.names.size()));
+  const double slot = static_cast<double>(Width(plot)) / n;
+  int widest = 0;
+  for (const std::wstring &a : arguments.names) widest = std::max<int>(widest, Measure(dc, axis, a).cx);
+  const bool vertical = widest + 6 > slot;
+  const int band = vertical ? std::min(widest, Height(frame) / 3) + 6 : textHeight + 6;
+  plot.bottom -= band;
+  if (Width(plot) < 10 || Height(plot) < 10) return;  // no room: frame only
+  out.Empty = false;
+  out.Plot = plot;
+
+  const ValueScale scale{values.lo, values.hi, plot};
+  out.ZeroY = scale.Y(std::clamp(0.0, values.lo, values.hi));
+  PlaceValueTicks(out, dc, axis, values, scale);
+  PlaceArguments(out, dc, fonts, arguments.names, vertical, band);
+  PointLabels pending = PlaceSeries(out, dc, fonts, arguments, scale);
+  PlaceXYLabels(out, pending, frame);
 }
 
 POINT OnCircle(POINT c, double radius, double degreesFromTop) {
