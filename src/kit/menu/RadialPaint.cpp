@@ -107,15 +107,18 @@ void CentreGlyph(HDC dc, POINT c, int size, bool back) {
 }
 
 // The mark of a sub-item: an arrowhead on the rim of its segment pointing straight out from the
-// centre, where its ring opens. It is longer than it is wide, so its tip reads as the way it points.
+// centre, where its ring opens. Its back is notched, so that it reads as pointing outwards at any
+// angle (a plain triangle whose edge lies along a pixel row or column reads as pointing across).
 void SubItemMark(HDC dc, const RadialLayout &layout, int index) {
   const double middle = layout.SegmentStart(index) + layout.SegmentSweep() / 2;
-  const double tip = RimRadius(layout) - 3, length = std::max(8.0, layout.OuterRadius() / 11.0);
+  const double tip = RimRadius(layout) - 3, length = std::max(10.0, layout.OuterRadius() / 10.0);
   const double halfWidth = length * 0.4;
   const Spot base = AtAngle(layout.Centre(), tip - length, middle);
   const double along = (middle + 90) * kPi / 180.0;  // the direction along the rim
   const double dx = halfWidth * std::sin(along), dy = -halfWidth * std::cos(along);
-  Polygon(dc, {AtAngle(layout.Centre(), tip, middle), Spot{base.x + dx, base.y + dy}, Spot{base.x - dx, base.y - dy}},
+  Polygon(dc,
+          {AtAngle(layout.Centre(), tip, middle), Spot{base.x + dx, base.y + dy},
+           AtAngle(layout.Centre(), tip - length * 0.6, middle), Spot{base.x - dx, base.y - dy}},
           kGlyphColor);
 }
 

@@ -92,6 +92,12 @@ TEST_F(RadialMenuTest, TheMarkOfASubItemPointsOutOfTheDiscWhereverItStands) {
       };
       EXPECT_GT(length, width(inner, tip)) << "longer along the line out of the disc than across it";
       EXPECT_LT(width(tip - length / 3, tip), width(inner, inner + length / 3)) << "narrowing outwards to its tip";
+      // Its back is notched: on the line out of the disc it begins further out than at its sides, so
+      // that it reads as pointing outwards however its edges lie on the pixel grid.
+      double innerOnAxis = HUGE_VAL;
+      for (const auto &[out, across] : mark)
+        if (std::abs(across) < 1) innerOnAxis = std::min(innerOnAxis, out);
+      EXPECT_GT(innerOnAxis, inner + length / 4) << "notched at its back";
     }
   }
 }
