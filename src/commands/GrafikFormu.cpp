@@ -64,6 +64,15 @@ kit::TdxChartXYDiagram *TForm3::dxChartControl1XYDiagram1() const {
   return dynamic_cast<kit::TdxChartXYDiagram *>(FindComponent(L"dxChartControl1XYDiagram1"));
 }
 
+bool TForm3::WndProc(UINT msg, WPARAM wp, LPARAM lp, LRESULT &result) {
+  if (msg == WM_COMMAND && LOWORD(wp) == IDCANCEL && HIWORD(wp) == 0 && lp == 0) {
+    Close();
+    result = 0;
+    return true;
+  }
+  return kit::TForm::WndProc(msg, wp, lp, result);
+}
+
 kit::TcxGrid *TForm3::GecerliGrid() const { return NumaraliGrid(GridNo); }
 
 void TForm3::GrafikYenile() {

@@ -56,6 +56,10 @@ class TForm3 : public kit::TForm {
   void BitBtn9Click(kit::TComponent *Sender);
   void BitBtn8Click(kit::TComponent *Sender);
 
+ protected:
+  // Esc closes the form, as its close box does (the dialog keys send it as the Cancel command).
+  bool WndProc(UINT msg, WPARAM wp, LPARAM lp, LRESULT &result) override;
+
  private:
   void GrafikYenile();
   // The grid while it is in the grid list, else null.

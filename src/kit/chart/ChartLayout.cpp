@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/data/NumberFormat.h"
+#include "kit/Localizer.h"
 #include "kit/chart/ChartControl.h"
 #include "kit/chart/LabelPlacement.h"
 #include "kit/chart/LabelText.h"
@@ -55,6 +56,9 @@ std::wstring Fit(HDC dc, HFONT font, const std::wstring &text, int maxWidth) {
 // Values beyond this size are not drawn: the axis range must stay a finite number.
 bool Drawable(double v) { return std::isfinite(v) && std::abs(v) < 1e300; }
 
+// Pies show positive values only.
+bool IsSlice(double v) { return v > 0 && Drawable(v); }
+
 int Width(const RECT &r) { return r.right - r.left; }
 int Height(const RECT &r) { return r.bottom - r.top; }
 
@@ -92,41 +96,61 @@ std::vector<LegendItem> LegendItems(const TdxChartCustomDiagram &d) {
       continue;
     }
     const TdxChartValueLabels &labels = series.View.ValueLabels;
-    for (int p = 0, shown = 0; p < series.Points.Count(); ++p) {
+    std::vector<int> slices;
+    for (int p = 0; p < series.Points.Count(); ++p)
+      if (IsSlice(series.Points.Values(p))) slices.push_back(p);
+    const int count = static_cast<int>(slices.size());
+    for (int j = 0; j < count; ++j) {
+      const int p = slices[static_cast<size_t>(j)];
       const double v = series.Points.Values(p);
-      if (!(v > 0) || !Drawable(v)) continue;
-      items.push_back({series.Points.Arguments(p), ChartPaletteColor(shown++),
+      items.push_back({series.Points.Arguments(p), ChartSliceColor(j, count),
                        labels.Visible ? ValueLabelValueText(labels.TextFormat, v, separators) : std::wstring()});
     }
   }
   return items;
 }
 
+// The last line of a legend with more entries than fit: how many are not shown.
+std::wstring LegendOverflowText(size_t hidden) {
+  std::wstring text = Localize(L"sChartLegendHidden", L"Not shown: %d");
+  const size_t at = text.find(L"%d");
+  if (at != std::wstring::npos) text.replace(at, 2, std::to_wstring(hidden));
+  return text;
+}
+
 // Places the legend at the right of area and takes its width off area. Values stand in a column of
-// their own, whole, after the labels (which are cut to fit a third of the area).
+// their own, whole, after the labels (which are cut to fit a third of the area). When not all entries
+// fit, the last line says how many are left out.
 void PlaceLegend(DiagramLayout &out, HDC dc, ChartFonts &fonts, RECT &area) {
   std::vector<LegendItem> items = LegendItems(*out.Diagram);
   if (items.empty()) return;
   HFONT font = fonts.Legend.get();
+  const int lineHeight = Measure(dc, font, L"Ag").cy;
+  const int rowHeight = lineHeight + 4;
+  const int fit = std::max(1, (Height(area) - 2 * kMargin) / rowHeight);
+  const int total = static_cast<int>(items.size());
+  const int rows = std::min(total, fit);
+  const int entries = rows < total ? rows - 1 : rows;
+  items.resize(static_cast<size_t>(entries));
+  const std::wstring overflow = rows < total ? LegendOverflowText(static_cast<size_t>(total - entries)) : std::wstring();
+
   int valueWidth = 0;
   for (const LegendItem &item : items) valueWidth = std::max<int>(valueWidth, Measure(dc, font, item.value).cx);
   const int valueColumn = valueWidth > 0 ? valueWidth + 2 * kMargin : 0;
   const int maxText = std::max(40, Width(area) / 3 - kSwatch - 3 * kMargin - valueColumn);
   int textWidth = 0;
-  const int lineHeight = Measure(dc, font, L"Ag").cy;
   for (LegendItem &item : items) {
     item.text = Fit(dc, font, item.text, maxText);
     textWidth = std::max<int>(textWidth, Measure(dc, font, item.text).cx);
   }
-  const int rowHeight = lineHeight + 4;
-  const int width = kSwatch + 6 + textWidth + valueColumn + 2 * kMargin;
-  const int rows = std::max(1, std::min(static_cast<int>(items.size()), (Height(area) - 2 * kMargin) / rowHeight));
+  const int overflowWidth = overflow.empty() ? 0 : Measure(dc, font, overflow).cx;
+  const int width = std::max(kSwatch + 6 + textWidth + valueColumn, overflowWidth) + 2 * kMargin;
   const int height = rows * rowHeight + 2 * kMargin - 4;
   RECT r{area.right - width, area.top + (Height(area) - height) / 2, area.right, 0};
   r.top = std::max(r.top, area.top);
   r.bottom = r.top + height;
   out.LegendRect = r;
-  for (int i = 0; i < rows; ++i) {
+  for (int i = 0; i < entries; ++i) {
     const LegendItem &item = items[static_cast<size_t>(i)];
     LegendEntry e;
     e.Color = item.color;
@@ -143,6 +167,12 @@ void PlaceLegend(DiagramLayout &out, HDC dc, ChartFonts &fonts, RECT &area) {
       e.Value.Rect = RECT{r.right - kMargin - w, y, r.right - kMargin, y + lineHeight};
     }
     out.Legend.push_back(std::move(e));
+  }
+  if (!overflow.empty()) {
+    const int y = r.top + kMargin + entries * rowHeight;
+    out.LegendOverflow.Text = overflow;
+    out.LegendOverflow.Font = font;
+    out.LegendOverflow.Rect = RECT{r.left + kMargin, y, r.left + kMargin + overflowWidth, y + lineHeight};
   }
   area.right = r.left - kMargin;
 }
@@ -162,85 +192,98 @@ std::wstring TickFormat(double step) {
   return L"#,##0." + std::wstring(static_cast<size_t>(decimals), L'0');
 }
 
-void LayoutXY(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &frame) {
-  const TdxChartCustomDiagram &d = *out.Diagram;
-  const core::NumberSeparators separators = UserNumberSeparators();
-
-  // Arguments in order of first appearance over all series; the value range holds 0.
-  std::vector<std::wstring> arguments;
+// The arguments of an XY diagram in order of first appearance over all series, each with its slot,
+// and the range of the values (holding 0).
+struct XYArguments {
+  std::vector<std::wstring> names;
   std::map<std::wstring, int> slotOf;
   double lo = 0, hi = 0;
+};
+
+XYArguments CollectArguments(const TdxChartCustomDiagram &d) {
+  XYArguments a;
   for (int s = 0; s < d.SeriesCount(); ++s) {
     const TdxChartSeriesPoints &points = d.Series(s)->Points;
     for (int p = 0; p < points.Count(); ++p) {
-      if (slotOf.emplace(points.Arguments(p), static_cast<int>(arguments.size())).second)
-        arguments.push_back(points.Arguments(p));
+      if (a.slotOf.emplace(points.Arguments(p), static_cast<int>(a.names.size())).second)
+        a.names.push_back(points.Arguments(p));
       const double v = points.Values(p);
       if (Drawable(v)) {
-        lo = std::min(lo, v);
-        hi = std::max(hi, v);
+        a.lo = std::min(a.lo, v);
+        a.hi = std::max(a.hi, v);
       }
     }
   }
+  return a;
+}
+
+// The value axis: the range widened to whole steps, and its ticks with their texts.
+struct ValueAxis {
+  double lo = 0, hi = 1;
+  std::vector<std::pair<double, std::wstring>> ticks;
+  int tickWidth = 0;  // of the widest tick text
+};
+
+ValueAxis MakeValueAxis(double lo, double hi, HDC dc, HFONT font) {
   if (hi == lo) hi = lo + 1;
   const double step = NiceStep(hi - lo);
-  lo = std::floor(lo / step + 1e-9) * step;
-  hi = std::ceil(hi / step - 1e-9) * step;
-  out.Minimum = lo;
-  out.Maximum = hi;
-
-  HFONT axis = fonts.Axis.get();
-  const int textHeight = Measure(dc, axis, L"Ag").cy;
-  std::vector<std::pair<double, std::wstring>> ticks;
+  ValueAxis axis;
+  axis.lo = std::floor(lo / step + 1e-9) * step;
+  axis.hi = std::ceil(hi / step - 1e-9) * step;
   const std::wstring format = TickFormat(step);
-  int tickWidth = 0;
-  for (int k = 0; lo + k * step <= hi + step * 1e-6; ++k) {
-    const double v = lo + k * step;
-    ticks.emplace_back(v, core::FormatNumber(std::abs(v) < step * 1e-9 ? 0 : v, format, separators));
-    tickWidth = std::max<int>(tickWidth, Measure(dc, axis, ticks.back().second).cx);
+  const core::NumberSeparators separators = UserNumberSeparators();
+  for (int k = 0; axis.lo + k * step <= axis.hi + step * 1e-6; ++k) {
+    const double v = axis.lo + k * step;
+    axis.ticks.emplace_back(v, core::FormatNumber(std::abs(v) < step * 1e-9 ? 0 : v, format, separators));
+    axis.tickWidth = std::max<int>(axis.tickWidth, Measure(dc, font, axis.ticks.back().second).cx);
   }
+  return axis;
+}
 
-  // Room above the plot for the value labels of the highest points.
-  int labelRoom = textHeight / 2;
+// The room above the plot for the value labels of the highest points.
+int LabelRoom(const TdxChartCustomDiagram &d, HDC dc, ChartFonts &fonts, int textHeight) {
+  int room = textHeight / 2;
   for (int s = 0; s < d.SeriesCount(); ++s) {
     const TdxChartValueLabels &labels = d.Series(s)->View.ValueLabels;
-    if (labels.Visible) labelRoom = std::max<int>(labelRoom, Measure(dc, fonts.Label(labels.Font.Size, labels.Font.Bold), L"Ag").cy + 4);
+    if (labels.Visible) room = std::max<int>(room, Measure(dc, fonts.Label(labels.Font.Size, labels.Font.Bold), L"Ag").cy + 4);
   }
-  RECT plot{frame.left + kMargin + tickWidth + 6, frame.top + kMargin + labelRoom, frame.right - kMargin,
-            frame.bottom - kMargin};
-  // Argument labels: level when they fit their slot, else turned upright, and every k-th one only
-  // when even upright ones would overlap.
-  const int n = std::max<int>(1, static_cast<int>(arguments.size()));
-  const double slot = static_cast<double>(Width(plot)) / n;
-  int widest = 0;
-  for (const std::wstring &a : arguments) widest = std::max<int>(widest, Measure(dc, axis, a).cx);
-  const bool vertical = widest + 6 > slot;
-  const int band = vertical ? std::min(widest, Height(frame) / 3) + 6 : textHeight + 6;
-  plot.bottom -= band;
-  if (Width(plot) < 10 || Height(plot) < 10) return;  // no room: frame only
-  out.Empty = false;
-  out.Plot = plot;
+  return room;
+}
 
-  auto yOf = [&](double v) {
+// The height of a value in the plot.
+struct ValueScale {
+  double lo, hi;
+  RECT plot;
+  int Y(double v) const {
     const double f = (v - lo) / (hi - lo);
     return plot.bottom - static_cast<int>(std::lround(f * Height(plot)));
-  };
-  out.ZeroY = yOf(std::clamp(0.0, lo, hi));
-  for (const auto &[v, text] : ticks) {
-    const int y = yOf(v);
+  }
+};
+
+void PlaceValueTicks(DiagramLayout &out, HDC dc, HFONT axis, const ValueAxis &values, const ValueScale &scale) {
+  for (const auto &[v, text] : values.ticks) {
+    const int y = scale.Y(v);
     out.GridlineY.push_back(y);
     SIZE s = Measure(dc, axis, text);
     TextBox b;
     b.Text = text;
     b.Font = axis;
-    b.Rect = RECT{plot.left - 6 - s.cx, y - s.cy / 2, plot.left - 6, y - s.cy / 2 + s.cy};
+    b.Rect = RECT{out.Plot.left - 6 - s.cx, y - s.cy / 2, out.Plot.left - 6, y - s.cy / 2 + s.cy};
     out.ValueTicks.push_back(b);
   }
+}
 
-  const double slotNow = static_cast<double>(Width(plot)) / n;
-  const int every = vertical ? std::max(1, static_cast<int>(std::ceil((textHeight + 2) / slotNow))) : 1;
+// The argument labels under the plot, in a band of the given height: level, or turned upright and
+// every k-th one only when even upright ones would overlap.
+void PlaceArguments(DiagramLayout &out, HDC dc, ChartFonts &fonts, const std::vector<std::wstring> &arguments,
+                    bool vertical, int band) {
+  const RECT &plot = out.Plot;
+  HFONT axis = fonts.Axis.get();
+  const int textHeight = Measure(dc, axis, L"Ag").cy;
+  const double slot = static_cast<double>(Width(plot)) / std::max<int>(1, static_cast<int>(arguments.size()));
+  const int every = vertical ? std::max(1, static_cast<int>(std::ceil((textHeight + 2) / slot))) : 1;
   for (int i = 0; i < static_cast<int>(arguments.size()); ++i) {
-    const int cx = plot.left + static_cast<int>(std::lround((i + 0.5) * slotNow));
+    const int cx = plot.left + static_cast<int>(std::lround((i + 0.5) * slot));
     out.ArgumentX.push_back(cx);
     if (i % every != 0) continue;
     if (!vertical) {
@@ -255,17 +298,30 @@ void LayoutXY(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &frame) 
     b.Rect = RECT{cx - textHeight / 2, plot.bottom + 4, cx - textHeight / 2 + textHeight, plot.bottom + 4 + w};
     out.Arguments.push_back(b);
   }
+}
 
-  // Bars side by side within 70% of each slot; lines through the slot centres.
+// The value labels of an XY diagram waiting for their places, with what they must not cover.
+struct PointLabels {
+  std::vector<TextBox> labels;
+  std::vector<PointLabelRequest> requests;
+  std::vector<int> series;  // whose label it is
+  std::vector<bool> zero;   // the label of a value of 0 (the first to give way)
+  std::vector<RECT> marks;  // bars and line markers: no label covers them
+};
+
+// The bars and lines of the series: bars side by side within 70% of each slot, lines through the
+// slot centres. Gathers the value labels they ask for.
+PointLabels PlaceSeries(DiagramLayout &out, HDC dc, ChartFonts &fonts, const XYArguments &arguments,
+                        const ValueScale &scale) {
+  const TdxChartCustomDiagram &d = *out.Diagram;
+  const core::NumberSeparators separators = UserNumberSeparators();
   std::vector<int> barSeries;
   for (int s = 0; s < d.SeriesCount(); ++s)
     if (d.Series(s)->ViewClass() == TdxChartXYSeriesBarView) barSeries.push_back(s);
-  const double group = slotNow * 0.7;
+  const double slot = static_cast<double>(Width(out.Plot)) / std::max<int>(1, static_cast<int>(arguments.names.size()));
+  const double group = slot * 0.7;
   const double barWidth = barSeries.empty() ? 0 : group / static_cast<double>(barSeries.size());
-  std::vector<TextBox> labels;
-  std::vector<PointLabelRequest> requests;
-  std::vector<bool> zero;  // the label of a value of 0 (the first to give way)
-  std::vector<RECT> marks;  // bars and line markers: no label covers them
+  PointLabels pending;
   for (int s = 0; s < d.SeriesCount(); ++s) {
     const TdxChartSeries &series = *d.Series(s);
     const COLORREF color = ChartPaletteColor(s);
@@ -279,9 +335,9 @@ void LayoutXY(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &frame) 
     for (int p = 0; p < series.Points.Count(); ++p) {
       const double v = series.Points.Values(p);
       if (!Drawable(v)) continue;
-      const int slotIndex = slotOf[series.Points.Arguments(p)];
+      const int slotIndex = arguments.slotOf.at(series.Points.Arguments(p));
       const int cx = out.ArgumentX[static_cast<size_t>(slotIndex)];
-      const int y = yOf(v);
+      const int y = scale.Y(v);
       RECT anchor;
       if (bar) {
         const int left = cx - static_cast<int>(std::lround(group / 2)) + static_cast<int>(std::lround(barIndex * barWidth));
@@ -294,29 +350,98 @@ void LayoutXY(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &frame) 
         line.Points.push_back(POINT{cx, y});
         anchor = RECT{cx - 4, y - 4, cx + 4, y + 4};
       }
-      marks.push_back(anchor);
+      pending.marks.push_back(anchor);
       if (!labelFont) continue;
       TextBox b;
       b.Text = ValueLabelText(valueLabels.TextFormat, series.Points.Arguments(p), v, separators);
       b.Font = labelFont;
       b.Color = labelColor;
-      labels.push_back(b);
-      requests.push_back({Measure(dc, labelFont, b.Text), anchor, v < 0});
-      zero.push_back(v == 0);
+      pending.labels.push_back(b);
+      pending.requests.push_back({Measure(dc, labelFont, b.Text), anchor, v < 0});
+      pending.series.push_back(s);
+      pending.zero.push_back(v == 0);
     }
     if (!bar) out.Lines.push_back(std::move(line));
   }
-  // Labels of values other than 0 choose their places first, each series in turn.
-  std::vector<size_t> order(labels.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_partition(order.begin(), order.end(), [&](size_t i) { return !zero[i]; });
-  const RECT region{plot.left, frame.top + 1, frame.right - 1, plot.bottom};
-  const std::vector<RECT> places = PlacePointLabels(requests, order, region, marks);
-  for (size_t i = 0; i < labels.size(); ++i) {
-    if (IsRectEmpty(&places[i])) continue;
-    labels[i].Rect = places[i];
-    out.ValueLabels.push_back(std::move(labels[i]));
+  return pending;
+}
+
+// Whether a series keeps its labels: most of them found a place. Its labels of values other than 0
+// are counted (a series of zeros only: all of them); zeros give way first and say least. A series
+// left with a few figures scattered along it would have them read as the values of its other points.
+std::vector<char> SeriesKeepingLabels(const PointLabels &pending, const std::vector<RECT> &places,
+                                      const std::vector<char> &silent) {
+  const size_t count = silent.size();
+  std::vector<int> asked(count, 0), shown(count, 0), askedAll(count, 0), shownAll(count, 0);
+  for (size_t i = 0; i < places.size(); ++i) {
+    const size_t s = static_cast<size_t>(pending.series[i]);
+    const int placed = IsRectEmpty(&places[i]) ? 0 : 1;
+    ++askedAll[s], shownAll[s] += placed;
+    if (!pending.zero[i]) ++asked[s], shown[s] += placed;
   }
+  std::vector<char> keeping(count, 0);
+  for (size_t s = 0; s < count; ++s)
+    keeping[s] = !silent[s] && (asked[s] > 0 ? 2 * shown[s] >= asked[s] : 2 * shownAll[s] >= askedAll[s]);
+  return keeping;
+}
+
+// Labels of values other than 0 choose their places first, each series in turn. A series that would
+// lose most of its labels shows none, and the others choose again without it.
+void PlaceXYLabels(DiagramLayout &out, PointLabels &pending, const RECT &frame) {
+  LabelObstacles obstacles;
+  obstacles.Boxes = pending.marks;
+  for (const LinePath &line : out.Lines) obstacles.Lines.push_back(line.Points);
+  const RECT region{out.Plot.left, frame.top + 1, frame.right - 1, out.Plot.bottom};
+  std::vector<char> silent(static_cast<size_t>(out.Diagram->SeriesCount()), 0);
+  std::vector<RECT> places;
+  for (;;) {
+    std::vector<size_t> order;
+    for (size_t i = 0; i < pending.labels.size(); ++i)
+      if (!silent[static_cast<size_t>(pending.series[i])]) order.push_back(i);
+    std::stable_partition(order.begin(), order.end(), [&](size_t i) { return !pending.zero[i]; });
+    places = PlacePointLabels(pending.requests, order, region, obstacles);
+    const std::vector<char> keeping = SeriesKeepingLabels(pending, places, silent);
+    bool again = false;
+    for (size_t s = 0; s < silent.size(); ++s)
+      if (!silent[s] && !keeping[s]) silent[s] = 1, again = true;
+    if (!again) break;
+  }
+  for (size_t i = 0; i < pending.labels.size(); ++i) {
+    if (IsRectEmpty(&places[i])) continue;
+    pending.labels[i].Rect = places[i];
+    out.ValueLabels.push_back(std::move(pending.labels[i]));
+  }
+}
+
+void LayoutXY(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &frame) {
+  const TdxChartCustomDiagram &d = *out.Diagram;
+  const XYArguments arguments = CollectArguments(d);
+  HFONT axis = fonts.Axis.get();
+  const ValueAxis values = MakeValueAxis(arguments.lo, arguments.hi, dc, axis);
+  out.Minimum = values.lo;
+  out.Maximum = values.hi;
+
+  const int textHeight = Measure(dc, axis, L"Ag").cy;
+  RECT plot{frame.left + kMargin + values.tickWidth + 6, frame.top + kMargin + LabelRoom(d, dc, fonts, textHeight),
+            frame.right - kMargin, frame.bottom - kMargin};
+  // Argument labels stand level when they fit their slot, else turned upright.
+  const int n = std::max<int>(1, static_cast<int>(arguments.names.size()));
+  const double slot = static_cast<double>(Width(plot)) / n;
+  int widest = 0;
+  for (const std::wstring &a : arguments.names) widest = std::max<int>(widest, Measure(dc, axis, a).cx);
+  const bool vertical = widest + 6 > slot;
+  const int band = vertical ? std::min(widest, Height(frame) / 3) + 6 : textHeight + 6;
+  plot.bottom -= band;
+  if (Width(plot) < 10 || Height(plot) < 10) return;  // no room: frame only
+  out.Empty = false;
+  out.Plot = plot;
+
+  const ValueScale scale{values.lo, values.hi, plot};
+  out.ZeroY = scale.Y(std::clamp(0.0, values.lo, values.hi));
+  PlaceValueTicks(out, dc, axis, values, scale);
+  PlaceArguments(out, dc, fonts, arguments.names, vertical, band);
+  PointLabels pending = PlaceSeries(out, dc, fonts, arguments, scale);
+  PlaceXYLabels(out, pending, frame);
 }
 
 POINT OnCircle(POINT c, double radius, double degreesFromTop) {
@@ -352,7 +477,9 @@ PieLabels LayPieLabelsOut(HDC dc, HFONT font, const std::vector<std::wstring> &t
   const int smallest = std::max(16, std::min(w, h) / 5);
   // Only the labels of the largest slices of each side can find room there, no more than lines of text
   // fit the body's height: the others are not even measured (a pie may have thousands of slices).
-  const size_t most = static_cast<size_t>(h / std::max<LONG>(1, Measure(dc, font, L"Ag").cy)) + 1;
+  const int lineHeight = std::max<int>(1, Measure(dc, font, L"Ag").cy);
+  const int gap = LabelGap(lineHeight);
+  const size_t most = static_cast<size_t>(h / lineHeight) + 1;
   std::vector<char> candidate(requests.size(), 0);
   for (const bool right : {false, true}) {
     std::vector<size_t> side;
@@ -371,7 +498,7 @@ PieLabels LayPieLabelsOut(HDC dc, HFONT font, const std::vector<std::wstring> &t
     }
     const int radius = std::min(w / 2 - widest - kPieLeader - 4, h / 2 - 4);
     if (radius < smallest) continue;
-    std::vector<SliceLabelPlace> places = PlaceSliceLabels(centre, radius, body, requests);
+    std::vector<SliceLabelPlace> places = PlaceSliceLabels(centre, radius, body, requests, gap);
     const size_t shown = static_cast<size_t>(
         std::count_if(places.begin(), places.end(), [](const SliceLabelPlace &p) { return p.Shown; }));
     if (shown > bestShown) {
@@ -383,9 +510,106 @@ PieLabels LayPieLabelsOut(HDC dc, HFONT font, const std::vector<std::wstring> &t
   return best;
 }
 
+// The slices of a series: its positive values, in point order, and their total.
+std::vector<int> SlicePoints(const TdxChartSeries &series, double &total) {
+  total = 0;
+  std::vector<int> points;
+  for (int p = 0; p < series.Points.Count(); ++p)
+    if (IsSlice(series.Points.Values(p))) {
+      points.push_back(p);
+      total += series.Points.Values(p);
+    }
+  if (!(total > 0) || !Drawable(total)) points.clear();
+  return points;
+}
+
+// One pie with its value labels.
+struct LaidPie {
+  PieBox pie;
+  std::vector<TextBox> labels;
+};
+
+// The slices' outlines of a pie (clockwise from twelve o'clock), each slice with its label where the
+// label found a place.
+void AddSlices(LaidPie &out, const TdxChartSeries &series, const std::vector<int> &points, double total,
+               const PieLabels &laid, const std::vector<std::wstring> &texts, HFONT labelFont) {
+  PieBox &pie = out.pie;
+  double start = 0;
+  for (size_t j = 0; j < points.size(); ++j) {
+    const double v = series.Points.Values(points[j]);
+    PieSlice slice;
+    slice.Point = points[j];
+    slice.Color = ChartSliceColor(static_cast<int>(j), static_cast<int>(points.size()));
+    slice.StartDegrees = start;
+    slice.SweepDegrees = v / total * 360;
+    const int steps = std::max(2, static_cast<int>(std::ceil(slice.SweepDegrees / 2)));
+    for (int m = 0; m <= steps; ++m)
+      slice.Outline.push_back(OnCircle(pie.Center, pie.Radius, start + slice.SweepDegrees * m / steps));
+    if (pie.InnerRadius > 0) {
+      for (int m = steps; m >= 0; --m)
+        slice.Outline.push_back(OnCircle(pie.Center, pie.InnerRadius, start + slice.SweepDegrees * m / steps));
+    } else if (slice.SweepDegrees < 359.999) {
+      slice.Outline.push_back(pie.Center);
+    }
+    if (j < laid.places.size() && laid.places[j].Shown) {
+      const SliceLabelPlace &place = laid.places[j];
+      slice.Labelled = true;
+      slice.LeaderFrom = place.LeaderFrom;
+      slice.LeaderElbow = place.LeaderElbow;
+      slice.LeaderTo = place.LeaderTo;
+      TextBox b;
+      b.Text = texts[j];
+      b.Font = labelFont;
+      b.Rect = place.Rect;
+      b.WordBreak = true;
+      b.AlignRight = !place.Right;
+      out.labels.push_back(std::move(b));
+    }
+    pie.Slices.push_back(std::move(slice));
+    start += v / total * 360;
+  }
+}
+
+// The pie of a series in its cell: the caption at the top, the pie and its labels below it. Labels
+// never leave the cell, and keep half their gap from its sides, so that the labels of neighbouring
+// cells keep the whole gap between them.
+LaidPie LayoutPie(HDC dc, ChartFonts &fonts, const TdxChartSeries &series, const RECT &cell) {
+  LaidPie out;
+  PieBox &pie = out.pie;
+  pie.Series = series.Index();
+  HFONT caption = fonts.Caption.get();
+  pie.Caption = Box(dc, caption, Fit(dc, caption, series.Caption(), Width(cell) - 4), (cell.left + cell.right) / 2, cell.top);
+  const TdxChartValueLabels &labels = series.View.ValueLabels;
+  HFONT labelFont = labels.Visible ? fonts.Label(labels.Font.Size, labels.Font.Bold) : nullptr;
+  const LONG inset = labelFont ? std::max(2, (LabelGap(Measure(dc, labelFont, L"Ag").cy) + 1) / 2) : 2;
+  const RECT body{cell.left + inset, cell.top + Measure(dc, caption, L"Ag").cy + 4, cell.right - inset,
+                  cell.bottom - (labelFont ? inset : 0)};
+
+  double total = 0;
+  const std::vector<int> points = SlicePoints(series, total);
+  const core::NumberSeparators separators = UserNumberSeparators();
+  std::vector<std::wstring> texts;
+  std::vector<SliceLabelRequest> requests;
+  double start = 0;
+  for (int p : points) {
+    const double v = series.Points.Values(p);
+    requests.push_back({start + v / total * 180, v, SIZE{0, 0}});
+    start += v / total * 360;
+    if (labelFont) texts.push_back(ValueLabelText(labels.TextFormat, series.Points.Arguments(p), v, separators));
+  }
+  pie.Center = POINT{(body.left + body.right) / 2, (body.top + body.bottom) / 2};
+  const PieLabels laid = LayPieLabelsOut(dc, labelFont, texts, requests, body, pie.Center);
+  pie.Radius = laid.radius;
+  pie.InnerRadius = series.ViewClass() == TdxChartSimpleSeriesDoughnutView ? laid.radius / 2 : 0;
+  AddSlices(out, series, points, total, laid, texts, labelFont);
+  return out;
+}
+
+// The pies of the series that have points, in a grid of cells filled row by row. Of the grids of 1 to
+// k columns, the one whose pies show the most value labels wins, and of those the one that gives the
+// largest cells: several pies get their labels as one pie does.
 void LayoutSimple(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &frame) {
   const TdxChartCustomDiagram &d = *out.Diagram;
-  const core::NumberSeparators separators = UserNumberSeparators();
   std::vector<const TdxChartSeries *> shown;
   for (int s = 0; s < d.SeriesCount(); ++s)
     if (d.Series(s)->Points.Count() > 0) shown.push_back(d.Series(s));
@@ -393,95 +617,31 @@ void LayoutSimple(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &fra
   RECT area = frame;
   InflateRect(&area, -kMargin, -kMargin);
   if (k == 0 || Width(area) < 20 || Height(area) < 20) return;
-
-  // The grid of cells that gives the largest pies.
-  int cols = 1;
-  double best = -1;
-  for (int c = 1; c <= k; ++c) {
-    const int rows = (k + c - 1) / c;
-    const double cell = std::min(static_cast<double>(Width(area)) / c, static_cast<double>(Height(area)) / rows);
-    if (cell > best) {
-      best = cell;
-      cols = c;
-    }
-  }
-  const int rows = (k + cols - 1) / cols;
-  const int cellW = Width(area) / cols, cellH = Height(area) / rows;
-  const int captionHeight = Measure(dc, fonts.Caption.get(), L"Ag").cy;
   out.Empty = false;
 
-  for (int i = 0; i < k; ++i) {
-    const TdxChartSeries &series = *shown[static_cast<size_t>(i)];
-    RECT cell{area.left + (i % cols) * cellW, area.top + (i / cols) * cellH, 0, 0};
-    cell.right = cell.left + cellW;
-    cell.bottom = cell.top + cellH;
-    PieBox pie;
-    pie.Series = series.Index();
-    pie.Caption = Box(dc, fonts.Caption.get(), Fit(dc, fonts.Caption.get(), series.Caption(), cellW - 4),
-                      (cell.left + cell.right) / 2, cell.top);
-    // The pie and its labels share the cell below the caption; labels never leave it.
-    const RECT body{cell.left + 2, cell.top + captionHeight + 4, cell.right - 2, cell.bottom};
-
-    // The slices: positive values only, in point order, clockwise from twelve o'clock.
-    double total = 0;
-    for (int p = 0; p < series.Points.Count(); ++p)
-      if (series.Points.Values(p) > 0 && Drawable(series.Points.Values(p))) total += series.Points.Values(p);
-    std::vector<int> points;
-    for (int p = 0; p < series.Points.Count() && total > 0; ++p)
-      if (series.Points.Values(p) > 0 && Drawable(series.Points.Values(p))) points.push_back(p);
-
-    const TdxChartValueLabels &labels = series.View.ValueLabels;
-    HFONT labelFont = labels.Visible ? fonts.Label(labels.Font.Size, labels.Font.Bold) : nullptr;
-    std::vector<std::wstring> texts;
-    std::vector<SliceLabelRequest> requests;
-    double start = 0;
-    for (int p : points) {
-      const double v = series.Points.Values(p);
-      requests.push_back({start + v / total * 180, v, SIZE{0, 0}});
-      start += v / total * 360;
-      if (labelFont) texts.push_back(ValueLabelText(labels.TextFormat, series.Points.Arguments(p), v, separators));
+  std::vector<LaidPie> best;
+  size_t bestLabels = 0;
+  double bestCell = -1;
+  for (int cols = 1; cols <= k; ++cols) {
+    const int rows = (k + cols - 1) / cols;
+    const int cellW = Width(area) / cols, cellH = Height(area) / rows;
+    const double cellSize = std::min(static_cast<double>(Width(area)) / cols, static_cast<double>(Height(area)) / rows);
+    std::vector<LaidPie> pies;
+    size_t labels = 0;
+    for (int i = 0; i < k; ++i) {
+      const LONG left = area.left + (i % cols) * cellW, top = area.top + (i / cols) * cellH;
+      pies.push_back(LayoutPie(dc, fonts, *shown[static_cast<size_t>(i)], RECT{left, top, left + cellW, top + cellH}));
+      labels += pies.back().labels.size();
     }
-    pie.Center = POINT{(body.left + body.right) / 2, (body.top + body.bottom) / 2};
-    const PieLabels laid = LayPieLabelsOut(dc, labelFont, texts, requests, body, pie.Center);
-    const int radius = laid.radius;
-    pie.Radius = radius;
-    pie.InnerRadius = series.ViewClass() == TdxChartSimpleSeriesDoughnutView ? radius / 2 : 0;
-
-    start = 0;
-    for (size_t j = 0; j < points.size(); ++j) {
-      const double v = series.Points.Values(points[j]);
-      PieSlice slice;
-      slice.Point = points[j];
-      slice.Color = ChartPaletteColor(static_cast<int>(j));
-      slice.StartDegrees = start;
-      slice.SweepDegrees = v / total * 360;
-      const int steps = std::max(2, static_cast<int>(std::ceil(slice.SweepDegrees / 2)));
-      for (int m = 0; m <= steps; ++m)
-        slice.Outline.push_back(OnCircle(pie.Center, radius, start + slice.SweepDegrees * m / steps));
-      if (pie.InnerRadius > 0) {
-        for (int m = steps; m >= 0; --m)
-          slice.Outline.push_back(OnCircle(pie.Center, pie.InnerRadius, start + slice.SweepDegrees * m / steps));
-      } else if (slice.SweepDegrees < 359.999) {
-        slice.Outline.push_back(pie.Center);
-      }
-      if (j < laid.places.size() && laid.places[j].Shown) {
-        const SliceLabelPlace &place = laid.places[j];
-        slice.Labelled = true;
-        slice.LeaderFrom = place.LeaderFrom;
-        slice.LeaderElbow = place.LeaderElbow;
-        slice.LeaderTo = place.LeaderTo;
-        TextBox b;
-        b.Text = texts[j];
-        b.Font = labelFont;
-        b.Rect = place.Rect;
-        b.WordBreak = true;
-        b.AlignRight = !place.Right;
-        out.ValueLabels.push_back(std::move(b));
-      }
-      pie.Slices.push_back(std::move(slice));
-      start += v / total * 360;
+    if (labels > bestLabels || (labels == bestLabels && cellSize > bestCell)) {
+      best = std::move(pies);
+      bestLabels = labels;
+      bestCell = cellSize;
     }
-    out.Pies.push_back(std::move(pie));
+  }
+  for (LaidPie &laid : best) {
+    out.Pies.push_back(std::move(laid.pie));
+    for (TextBox &label : laid.labels) out.ValueLabels.push_back(std::move(label));
   }
 }
 
@@ -498,6 +658,11 @@ COLORREF ChartPaletteColor(int index) {
       RGB(255, 135, 135), RGB(210, 180, 225), RGB(0, 225, 165),   RGB(105, 150, 255), RGB(0, 120, 60),
       RGB(135, 60, 105),  RGB(120, 195, 255), RGB(150, 135, 90),  RGB(150, 135, 30)};
   return palette[((index % kChartPaletteSize) + kChartPaletteSize) % kChartPaletteSize];
+}
+
+COLORREF ChartSliceColor(int index, int count) {
+  const bool meetsFirst = count > kChartPaletteSize && index == count - 1 && index % kChartPaletteSize == 0;
+  return ChartPaletteColor(meetsFirst ? 1 : index);  // between the palette's last colour and its first
 }
 
 HFONT ChartFonts::Label(int points, bool bold) {

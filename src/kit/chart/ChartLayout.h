@@ -18,6 +18,10 @@ class TdxChartCustomDiagram;
 // colours are told apart easily side by side and in a legend; after them they come round again.
 COLORREF ChartPaletteColor(int index);
 constexpr int kChartPaletteSize = 24;
+// The colour of slice index of a pie of count slices: the palette in order, so that no two slices
+// share a colour while the pie has no more slices than the palette has colours. Where the last slice
+// would meet the first in its colour, it takes another, so that neighbouring slices never share one.
+COLORREF ChartSliceColor(int index, int count);
 
 constexpr COLORREF kChartBackground = RGB(255, 255, 255);
 constexpr COLORREF kChartFrame = RGB(171, 171, 171);
@@ -101,6 +105,7 @@ struct DiagramLayout {
   TextBox Caption;
   bool Empty = true;  // no point to show: only the frame is painted
   std::vector<LegendEntry> Legend;
+  TextBox LegendOverflow;  // the legend's last line when not all entries fit: how many are not shown
   RECT LegendRect{};
 
   // XY diagrams.

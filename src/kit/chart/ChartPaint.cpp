@@ -106,6 +106,7 @@ void PaintDiagram(HDC dc, const DiagramLayout &d) {
     Text(dc, e.Label, kChartText);
     Text(dc, e.Value, kChartText);
   }
+  Text(dc, d.LegendOverflow, kChartText);
 }
 
 }  // namespace

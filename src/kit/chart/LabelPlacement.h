@@ -15,12 +15,25 @@ struct PointLabelRequest {
   bool BelowFirst = false;
 };
 
+// The clear space a label keeps from every other label: a third of its line height, so that two
+// neighbouring figures never read as one.
+int LabelGap(int lineHeight);
+
+// What no label may cover: bars and markers (boxes) and the lines between markers (polylines drawn
+// with a pen of the given width).
+struct LabelObstacles {
+  std::vector<RECT> Boxes;
+  std::vector<std::vector<POINT>> Lines;
+  int LineWidth = 2;
+};
+
 // Places the labels in the given order (the ones that matter most first). Each takes the first of
-// its places around its anchor (beside it at its nearer end, at its other end, right, left, then
-// stepping further away) that lies inside region and overlaps neither an obstacle nor a label placed
-// before it. Returns a rectangle per request; an empty one for a label that found no place.
+// its places around its anchor (beside it at its nearer end, at its other end, right, left, at its
+// corners, then stepping further away) that lies inside region, covers no obstacle and keeps its gap
+// (LabelGap of its height) from every label placed before it. Returns a rectangle per request; an
+// empty one for a label that found no place.
 std::vector<RECT> PlacePointLabels(const std::vector<PointLabelRequest> &requests, const std::vector<size_t> &order,
-                                   const RECT &region, const std::vector<RECT> &obstacles);
+                                   const RECT &region, const LabelObstacles &obstacles);
 
 // The value label of one slice of a pie or doughnut: the angle of the slice's middle (degrees
 // clockwise from twelve o'clock), its value and the size of its text.
@@ -44,11 +57,11 @@ bool SliceOnRightHalf(double middleDegrees);
 constexpr int kPieLeader = 16;
 
 // Lays the labels of a pie of the given centre and radius out inside body: each beside the half of
-// the circle its slice's middle is on, at the height of that middle where it can, stacked without
-// overlapping the others of its side and hugging the circle without touching it. When a side cannot
+// the circle its slice's middle is on, at the height of that middle where it can, stacked with the
+// gap between it and its neighbours and hugging the circle without touching it. When a side cannot
 // hold all its labels (they do not fit the body, or one would stand so far from its slice that its
 // leader line would cross the pie), the labels of its smallest slices are left out.
 std::vector<SliceLabelPlace> PlaceSliceLabels(POINT centre, int radius, const RECT &body,
-                                              const std::vector<SliceLabelRequest> &requests);
+                                              const std::vector<SliceLabelRequest> &requests, int gap);
 
 }  // namespace kit

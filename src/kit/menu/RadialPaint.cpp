@@ -1,5 +1,6 @@
 // Painting of the radial menu: the disc, the highlighted and the checked segments, the pictures and
-// captions of the items, and the centre button (a cross that closes, or an arrow that leads back).
+// captions of the items, the marks of sub-items and of checked buttons, and the centre button (a
+// cross that closes, or an arrow that leads back).
 // Shapes are drawn on a smooth canvas, so the rim and every round edge are antialiased; pictures and
 // captions straight onto the target.
 #include <algorithm>
@@ -106,16 +107,30 @@ void CentreGlyph(HDC dc, POINT c, int size, bool back) {
 }
 
 // The mark of a sub-item: an arrowhead on the rim of its segment pointing straight out from the
-// centre, where its ring opens. It is longer than it is wide, so its tip reads as the way it points.
+// centre, where its ring opens. Its back is notched, so that it reads as pointing outwards at any
+// angle (a plain triangle whose edge lies along a pixel row or column reads as pointing across).
 void SubItemMark(HDC dc, const RadialLayout &layout, int index) {
   const double middle = layout.SegmentStart(index) + layout.SegmentSweep() / 2;
-  const double tip = RimRadius(layout) - 3, length = std::max(8.0, layout.OuterRadius() / 11.0);
+  const double tip = RimRadius(layout) - 3, length = std::max(10.0, layout.OuterRadius() / 10.0);
   const double halfWidth = length * 0.4;
   const Spot base = AtAngle(layout.Centre(), tip - length, middle);
   const double along = (middle + 90) * kPi / 180.0;  // the direction along the rim
   const double dx = halfWidth * std::sin(along), dy = -halfWidth * std::cos(along);
-  Polygon(dc, {AtAngle(layout.Centre(), tip, middle), Spot{base.x + dx, base.y + dy}, Spot{base.x - dx, base.y - dy}},
+  Polygon(dc,
+          {AtAngle(layout.Centre(), tip, middle), Spot{base.x + dx, base.y + dy},
+           AtAngle(layout.Centre(), tip - length * 0.6, middle), Spot{base.x - dx, base.y - dy}},
           kGlyphColor);
+}
+
+// The check mark of a check button that is down, near the rim of its segment: its colour alone would
+// read as the hover colour.
+void CheckMark(HDC dc, const RadialLayout &layout, int index) {
+  const POINT at = layout.RimPoint(index);
+  const double s = std::max(5.0, layout.OuterRadius() / 24.0);
+  const double x = at.x, y = at.y;
+  const Spot left{x - s, y}, bottom{x - s / 3, y + s * 2 / 3}, right{x + s, y - s * 2 / 3};
+  Line(dc, left, bottom, kGlyphColor, 2.0);
+  Line(dc, bottom, right, kGlyphColor, 2.0);
 }
 
 }  // namespace
@@ -168,8 +183,12 @@ void TdxRibbonRadialMenu::PaintTo(HDC dc) const {
   SmoothCanvas canvas(dc, layout.Size());
   if (!canvas) return;
   HDC fine = canvas.dc();
-  for (int i = 0; i < layout.Count(); ++i)
-    if (dynamic_cast<const TdxBarSubItem *>(items[static_cast<size_t>(i)])) SubItemMark(fine, layout, i);
+  for (int i = 0; i < layout.Count(); ++i) {
+    const TdxBarItem *item = items[static_cast<size_t>(i)];
+    const auto *button = dynamic_cast<const TdxBarButton *>(item);
+    if (dynamic_cast<const TdxBarSubItem *>(item)) SubItemMark(fine, layout, i);
+    if (button && button->ButtonStyle == bsChecked && button->Down) CheckMark(fine, layout, i);
+  }
   Disc(fine, centre, layout.CentreRadius(), kCentreColor);
   Circle(fine, centre, layout.CentreRadius(), kBorderColor);
   CentreGlyph(fine, centre, layout.CentreRadius(), sub_ != nullptr);

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "kit/Gdi.h"
 #include "kit/chart/ChartControl.h"
 #include "kit/chart/ChartLayout.h"
 #include "kit/chart/LabelText.h"
@@ -173,6 +175,147 @@ TEST(ChartLabelLayout, LineLabelsOfSmallCountsAndOfZerosCoverNeitherEachOtherNor
         EXPECT_GE(shown(ValueLabelValueText(format, s->Points.Values(p), separators)), 1) << s->Points.Values(p);
       }
   EXPECT_GE(layout.ValueLabels.size(), nonZero);
+}
+
+// The charts of many points the chart form makes of a grouped grid: value labels keep a clear gap of
+// a third of their line height between each other, and off the lines, bars and markers.
+struct CrowdedChart {
+  const char *name;
+  TdxChartSeriesViewClass view;
+  int points;
+  int series;
+  bool equal;         // all values equal (else spread like sums and counts of groups)
+  size_t leastShown;  // value labels the chart shows at least
+};
+
+constexpr CrowdedChart kCrowded[] = {
+    {"line-91x3", TdxChartXYSeriesLineView, 91, 3, false, 0},
+    {"bar-30x2", TdxChartXYSeriesBarView, 30, 2, false, 0},
+    {"line-12x2", TdxChartXYSeriesLineView, 12, 2, false, 12},
+    {"pie-30x2", TdxChartSimpleSeriesPieView, 30, 2, false, 12},
+    {"pie-7x2", TdxChartSimpleSeriesPieView, 7, 2, true, 14},
+    {"doughnut-7x3", TdxChartSimpleSeriesDoughnutView, 7, 3, true, 21},
+};
+
+// Series of sums in the tens of thousands and of counts in tens (sharing one value axis), as the
+// builder makes them: arguments of two levels for a simple diagram.
+void FillCrowded(TdxChartCustomDiagram *d, const CrowdedChart &c) {
+  const bool simple = d->Kind() == TdxChartDiagramKind::Simple;
+  for (int k = 0; k < c.series; ++k) {
+    const std::wstring caption = k % 2 == 0 ? L"Tutar " + std::to_wstring(k) : L"Adet " + std::to_wstring(k);
+    TdxChartSeries *s = LabelledSeries(d, caption, simple ? L"{A}: {V:#,##0}" : L"{V:#,##0}");
+    s->SetViewClass(c.view);
+    for (int i = 0; i < c.points; ++i) {
+      const double sum = 20000 + 3000 * ((i * 7) % 11) + 7 * i, count = 3 + (i * 7) % 20;
+      const double v = c.equal ? 100 : (k % 2 == 0 ? sum : count);
+      s->Points.Add((simple ? L"Kahramanmaraş " : L"") + std::to_wstring(i + 1) + (simple ? L" | " + caption : L""), v);
+    }
+  }
+}
+
+int LineHeight(HDC dc, HFONT font) {
+  kit::SelectObjectScope select(dc, font);
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  return tm.tmHeight;
+}
+
+RECT Grown(RECT r, int by) {
+  InflateRect(&r, by, by);
+  return r;
+}
+
+TEST(ChartLabelLayout, ValueLabelsKeepAThirdOfTheirHeightApartAndOffLinesBarsAndMarkers) {
+  for (const CrowdedChart &c : kCrowded) {
+    SCOPED_TRACE(c.name);
+    TdxChartControl chart;
+    chart.SetBounds(0, 0, kWidth, kHeight);
+    const bool simple = c.view == TdxChartSimpleSeriesPieView || c.view == TdxChartSimpleSeriesDoughnutView;
+    TdxChartCustomDiagram *d = simple ? static_cast<TdxChartCustomDiagram *>(chart.AddDiagram<TdxChartSimpleDiagram>())
+                                      : chart.AddDiagram<TdxChartXYDiagram>();
+    FillCrowded(d, c);
+    const std::wstring shot = L"crowded-" + std::wstring(c.name, c.name + std::strlen(c.name));
+    auto picture = PaintChart(chart, shot.c_str());
+    ChartFonts fonts = MakeChartFonts(picture->dc());
+    const DiagramLayout layout = LayoutChart(chart, picture->dc(), fonts, kWidth, kHeight).Diagrams.at(0);
+    EXPECT_GE(layout.ValueLabels.size(), c.leastShown);
+
+    const std::vector<TextBox> &labels = layout.ValueLabels;
+    for (size_t i = 0; i < labels.size(); ++i) {
+      const int gap = (LineHeight(picture->dc(), labels[i].Font) + 2) / 3;
+      for (size_t j = i + 1; j < labels.size(); ++j)
+        EXPECT_FALSE(Overlap(Grown(labels[i].Rect, gap), labels[j].Rect))
+            << testing::PrintToString(labels[i].Text) << " and " << testing::PrintToString(labels[j].Text);
+    }
+    // Round every label, where a line, bar or marker running under it would show: none of them. (A
+    // label hides what lies under it, so its own rectangle tells nothing.)
+    std::vector<COLORREF> marks;
+    for (int k = 0; k < c.series && !simple; ++k) marks.push_back(ChartPaletteColor(k));
+    for (const TextBox &label : labels) {
+      const RECT ring = Grown(label.Rect, 2);
+      for (COLORREF colour : marks)
+        EXPECT_EQ(picture->Count(ring, colour), 0) << testing::PrintToString(label.Text) << " touches a series";
+    }
+    // A series shows most of its labels or none: a few scattered figures would be read as others'.
+    for (int k = 0; k < c.series && !simple; ++k) {
+      const COLORREF colour = ChartPaletteColor(k);
+      const COLORREF shade = RGB(GetRValue(colour) * 3 / 5, GetGValue(colour) * 3 / 5, GetBValue(colour) * 3 / 5);
+      const auto shown = std::count_if(labels.begin(), labels.end(), [&](const TextBox &b) { return b.Color == shade; });
+      EXPECT_TRUE(shown == 0 || 2 * shown >= c.points) << "series " << k << ": " << shown << " of " << c.points;
+    }
+  }
+}
+
+TEST(ChartLabelLayout, NeighbouringSlicesNeverShareAColour) {
+  for (int count : {2, 7, 24, 25, 30, 49}) {
+    SCOPED_TRACE(count);
+    TdxChartControl chart;
+    chart.SetBounds(0, 0, kWidth, kHeight);
+    TdxChartCustomDiagram *d = chart.AddDiagram<TdxChartSimpleDiagram>();
+    d->Legend.Visible = true;
+    TdxChartSeries *s = d->AddSeries(L"Adet");
+    for (int i = 0; i < count; ++i) s->Points.Add(L"Grup " + std::to_wstring(i + 1), 1 + i % 3);
+    auto picture = PaintChart(chart);
+    ChartFonts fonts = MakeChartFonts(picture->dc());
+    const DiagramLayout layout = LayoutChart(chart, picture->dc(), fonts, kWidth, kHeight).Diagrams.at(0);
+    const std::vector<PieSlice> &slices = layout.Pies.at(0).Slices;
+    ASSERT_EQ(slices.size(), static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      EXPECT_NE(slices[static_cast<size_t>(i)].Color, slices[static_cast<size_t>((i + 1) % count)].Color) << i;
+      for (int j = i + 1; j < count && count <= kChartPaletteSize; ++j)
+        EXPECT_NE(slices[static_cast<size_t>(i)].Color, slices[static_cast<size_t>(j)].Color) << i << " and " << j;
+    }
+    for (size_t i = 0; i < layout.Legend.size(); ++i) EXPECT_EQ(layout.Legend[i].Color, slices[i].Color) << i;
+  }
+}
+
+TEST(ChartLabelLayout, ALegendWithMoreEntriesThanFitEndsWithHowManyAreNotShown) {
+  TdxChartControl chart;
+  chart.SetBounds(0, 0, kWidth, kHeight);
+  TdxChartCustomDiagram *d = chart.AddDiagram<TdxChartSimpleDiagram>();
+  FillCrowded(d, CrowdedChart{"pie-91x3", TdxChartSimpleSeriesPieView, 91, 3, false, 0});
+  auto picture = PaintChart(chart, L"legend-overflow");
+  ChartFonts fonts = MakeChartFonts(picture->dc());
+  const DiagramLayout layout = LayoutChart(chart, picture->dc(), fonts, kWidth, kHeight).Diagrams.at(0);
+  ASSERT_GT(layout.Legend.size(), 10u);
+  ASSERT_LT(layout.Legend.size(), 273u);
+  const std::wstring hidden = std::to_wstring(273 - layout.Legend.size());
+  EXPECT_EQ(layout.LegendOverflow.Text, L"Not shown: " + hidden);
+  const RECT &last = layout.Legend.back().Label.Rect;
+  EXPECT_GE(layout.LegendOverflow.Rect.top, last.bottom) << "the legend's last line";
+  RECT inside;
+  EXPECT_TRUE(IntersectRect(&inside, &layout.LegendOverflow.Rect, &layout.LegendRect) &&
+              EqualRect(&inside, &layout.LegendOverflow.Rect));
+  EXPECT_GT(picture->CountOther(layout.LegendOverflow.Rect, kChartBackground), 0) << "painted";
+
+  // A legend whose entries all fit has no such line.
+  TdxChartControl few;
+  few.SetBounds(0, 0, kWidth, kHeight);
+  FillCrowded(few.AddDiagram<TdxChartSimpleDiagram>(), CrowdedChart{"pie-7x2", TdxChartSimpleSeriesPieView, 7, 2, true, 0});
+  auto small = PaintChart(few);
+  const DiagramLayout all = LayoutChart(few, small->dc(), fonts, kWidth, kHeight).Diagrams.at(0);
+  EXPECT_EQ(all.Legend.size(), 14u);
+  EXPECT_TRUE(all.LegendOverflow.Text.empty());
 }
 
 // CIE L*a*b* of an sRGB colour (D65), and the distance of two colours in it.

@@ -160,6 +160,29 @@ TEST_F(GrafikFormuTest, TheMenusChartButtonsOpenTheForm) {
   EXPECT_EQ(Shown([&] { grafik->Click(); }, nullptr), 0);
 }
 
+TEST_F(GrafikFormuTest, EscClosesTheForm) {
+  GroupBy({sehir});
+  GroupSummary(tutar->ItemIndex(), kit::skSum);
+  bool closed = false;
+  EXPECT_EQ(Open(L"Bar Grafik",
+                 [&](TForm3 &form) {
+                   // The key as the keyboard gives it to the focused control, through the form's own loop.
+                   HWND focus = GetFocus();
+                   ASSERT_TRUE(focus && (focus == form.Handle() || IsChild(form.Handle(), focus)));
+                   PostMessageW(focus, WM_KEYDOWN, VK_ESCAPE, 1);
+                   PostMessageW(focus, WM_KEYUP, VK_ESCAPE, 1 | (3u << 30));
+                   MSG msg;
+                   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+                     if (!IsDialogMessageW(form.Handle(), &msg)) {
+                       TranslateMessage(&msg);
+                       DispatchMessageW(&msg);
+                     }
+                   closed = form.ModalResult == kit::mrCancel;
+                 }),
+            1);
+  EXPECT_TRUE(closed) << "Esc ends the form as its close box does";
+}
+
 TEST_F(GrafikFormuTest, NoFormWithoutAChartButtonOrATargetGrid) {
   kit::TdxBarSubItem subItem;
   subItem.Caption = L"Grafik";

@@ -92,8 +92,41 @@ TEST_F(RadialMenuTest, TheMarkOfASubItemPointsOutOfTheDiscWhereverItStands) {
       };
       EXPECT_GT(length, width(inner, tip)) << "longer along the line out of the disc than across it";
       EXPECT_LT(width(tip - length / 3, tip), width(inner, inner + length / 3)) << "narrowing outwards to its tip";
+      // Its back is notched: on the line out of the disc it begins further out than at its sides, so
+      // that it reads as pointing outwards however its edges lie on the pixel grid.
+      double innerOnAxis = HUGE_VAL;
+      for (const auto &[out, across] : mark)
+        if (std::abs(across) < 1) innerOnAxis = std::min(innerOnAxis, out);
+      EXPECT_GT(innerOnAxis, inner + length / 4) << "notched at its back";
     }
   }
+}
+
+// The date grouping in force is a check button that is down: besides its segment's colour (which
+// reads as the hover colour) it shows a check mark, and a button that is up shows none.
+TEST_F(RadialMenuTest, ACheckButtonThatIsDownShowsACheckMark) {
+  auto darkNearRim = [&](int index) {
+    const kit::RadialLayout layout = menu->Layout();
+    gridtest::Picture picture(layout.Size(), layout.Size());
+    Fill(picture, RGB(255, 255, 255));
+    menu->PaintTo(picture.dc());
+    const POINT p = layout.RimPoint(index);
+    const int atX = p.x, atY = p.y, reach = layout.OuterRadius() / 12;
+    int dark = 0;
+    const int last = layout.Size() - 1;
+    for (int y = std::max(0, atY - reach); y <= std::min(last, atY + reach); ++y)
+      for (int x = std::max(0, atX - reach); x <= std::min(last, atX + reach); ++x) {
+        const COLORREF c = picture.Pixel(x, y);
+        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128) ++dark;
+      }
+    return dark;
+  };
+  const int checkAt = 1, saveAt = 0, resetAt = 3;  // the fixture's order
+  EXPECT_GT(darkNearRim(checkAt), 6) << "the check button that is down";
+  EXPECT_EQ(darkNearRim(saveAt), 0) << "a plain button";
+  EXPECT_EQ(darkNearRim(resetAt), 0) << "a plain button";
+  check->Down = false;
+  EXPECT_EQ(darkNearRim(checkAt), 0) << "the check button that is up";
 }
 
 }  // namespace
