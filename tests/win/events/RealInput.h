@@ -12,8 +12,10 @@ namespace realinput {
 // sends real input holds this lock (a named mutex of the Wine server) while it runs.
 class InputLock {
  public:
+  // A holder that dies leaves the mutex abandoned, which counts as released; a hang is for the test
+  // run's time limit to catch.
   InputLock() : mutex_(CreateMutexW(nullptr, FALSE, L"VelmoraRealInput")) {
-    if (mutex_) WaitForSingleObject(mutex_, 120000);
+    if (mutex_) WaitForSingleObject(mutex_, INFINITE);
   }
   ~InputLock() {
     if (mutex_) {
@@ -28,9 +30,10 @@ class InputLock {
   HANDLE mutex_;
 };
 
-// Dispatches the thread's queued messages until pred holds or about two seconds have passed;
-// returns pred's last value.
-inline bool PumpUntil(const std::function<bool()> &pred, DWORD limitMs = 2000) {
+// Dispatches the thread's queued messages until pred holds or about ten seconds have passed;
+// returns pred's last value. The limit only ends a wait that would never succeed: an emulated
+// 32-bit Wine on a busy machine can take seconds to deliver input.
+inline bool PumpUntil(const std::function<bool()> &pred, DWORD limitMs = 10000) {
   DWORD start = GetTickCount();
   for (;;) {
     MSG msg;
