@@ -65,8 +65,6 @@ void TdxImageComboBox::HandleCreated() {
   ShowSelection();
 }
 
-void TdxImageComboBox::HandleDestroying() { KeepSelection(); }
-
 bool TdxImageComboBox::Notify(UINT msg, WPARAM wp, LPARAM lp, LRESULT &result) {
   switch (msg) {
     case WM_COMMAND:

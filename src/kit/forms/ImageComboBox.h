@@ -39,7 +39,6 @@ class TdxImageComboBox : public TListSelectionControl {
   HWND CreateWnd(HWND parent, int id) override;
   void HandleCreated() override;
   void ApplyBounds() override;
-  void HandleDestroying() override;
   bool Notify(UINT msg, WPARAM wp, LPARAM lp, LRESULT &result) override;
 
  private:

@@ -58,8 +58,6 @@ void TListBox::HandleCreated() {
   ShowSelection();
 }
 
-void TListBox::HandleDestroying() { KeepSelection(); }
-
 bool TListBox::Notify(UINT msg, WPARAM wp, LPARAM, LRESULT &result) {
   if (msg != WM_COMMAND || HIWORD(wp) != LBN_SELCHANGE) return false;
   KeepSelection();

@@ -33,7 +33,6 @@ class TListBox : public TListSelectionControl {
  protected:
   HWND CreateWnd(HWND parent, int id) override;
   void HandleCreated() override;
-  void HandleDestroying() override;
   bool Notify(UINT msg, WPARAM wp, LPARAM lp, LRESULT &result) override;
 
  private:

@@ -20,6 +20,7 @@ class TListSelectionControl : public TControl {
   TListSelectionControl(TComponent *owner, UINT getSelection, UINT setSelection);
   // The window's selection taken into the object (the user chose, or the window goes).
   void KeepSelection() { itemIndex_ = ItemIndex(); }
+  void HandleDestroying() override { KeepSelection(); }
   // The kept selection shown by a window just created.
   void ShowSelection();
 
