@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "commands/KomutHedefi.h"
+#include "commands/MenuKomutlari.h"
 #include "commands/PopupMenu.h"
 #include "core/Exception.h"
 #include "frame/Log.h"
 #include "grid/Duzen.h"
 #include "grid/GridAyarlari.h"
-#include "grid/GridOlaylari.h"
 #include "grid/GridSutunlari.h"
 #include "grid/OlayKorumasi.h"
 #include "kit/Files.h"
@@ -60,7 +60,7 @@ void TarihIsaretleriniGoster(kit::TdxBarButton *dugme) {
 
 }  // namespace
 
-void TGridEvents::TabloAyarlariniKaydetClick(kit::TdxBarItem *) {
+void TabloAyarlariniKaydetKomutu(kit::TdxBarItem *) {
   OlayiKoru([] {
     if (!KomutAdayi()) {
       LogYaz(L"HATA: Kaydedilecek hedef cxGrid tespit edilemedi!");
@@ -74,7 +74,7 @@ void TGridEvents::TabloAyarlariniKaydetClick(kit::TdxBarItem *) {
   });
 }
 
-void TGridEvents::AyarlariSifirlaClick(kit::TdxBarItem *) {
+void AyarlariSifirlaKomutu(kit::TdxBarItem *) {
   try {
     const std::string_view varsayilan = KaynakBaytlari(kVarsayilanAyarKaynagi);
     // Written beside the file and moved over it: a failure anywhere leaves the old file whole.
@@ -86,7 +86,7 @@ void TGridEvents::AyarlariSifirlaClick(kit::TdxBarItem *) {
   }
 }
 
-void TGridEvents::TarihGruplamaClick(kit::TdxBarItem *sender) {
+void TarihGruplamaKomutu(kit::TdxBarItem *sender) {
   auto *dugme = dynamic_cast<kit::TdxBarButton *>(sender);
   if (!dugme || dugme->ButtonStyle != kit::bsChecked) return;  // the sub-item itself
   OlayiKoru([dugme] {

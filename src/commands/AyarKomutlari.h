@@ -1,4 +1,4 @@
-// The menu commands that change the grid settings file (methods of TGridEvents: save the layout,
+// The menu commands that change the grid settings file (commands/MenuKomutlari.h: save the layout,
 // reset to the defaults, switch the date grouping) and the date-grouping walk over the grids.
 #pragma once
 #include <string>

@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "commands/MenuKomutlari.h"
 #include "grid/GridTanimlar.h"
 #include "kit/forms/BitBtn.h"
 #include "kit/forms/Form.h"
@@ -13,7 +14,6 @@
 #include "kit/forms/Panel.h"
 #include "kit/grid/Grid.h"
 
-class TGridEvents;
 
 class TForm4 : public kit::TForm {
  public:
@@ -45,7 +45,7 @@ class TForm4 : public kit::TForm {
   void BitBtn8Click(kit::TComponent *Sender);
 
  private:
-  friend class TGridEvents;
+  friend void AyarlarKomutu(kit::TdxBarItem *sender);
   std::wstring GridAdi;  // the Name of the grid whose lists the form edits
   GridNumarasi GridNo = 0;  // the grid the form was opened for
 

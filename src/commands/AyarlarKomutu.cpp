@@ -3,14 +3,14 @@
 
 #include "commands/AyarlarFormu.h"
 #include "commands/KomutHedefi.h"
-#include "grid/GridOlaylari.h"
+#include "commands/MenuKomutlari.h"
 #include "grid/GridTanimlar.h"
 #include "grid/Gridislemler.h"
 #include "grid/OlayKorumasi.h"
 
 // The form is modal and freed when it closes; an error of any class while it is prepared or shown
 // frees it and is dropped.
-void TGridEvents::AyarlarClick(kit::TdxBarItem *) {
+void AyarlarKomutu(kit::TdxBarItem *) {
   kit::TcxGrid *grid = nullptr;
   int index = -1;
   if (!KomutHedefiniBul(grid, index)) return;

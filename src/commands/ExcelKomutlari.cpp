@@ -3,10 +3,11 @@
 // header and footer lines.
 #include "commands/ExcelUstAltBilgi.h"
 #include "commands/KomutHedefi.h"
+#include "commands/MenuKomutlari.h"
 #include "frame/Sinir.h"
-#include "grid/GridOlaylari.h"
 #include "grid/GridTanimlar.h"
 #include "kit/Dialogs.h"
+#include "kit/Dropped.h"
 #include "kit/grid/ExcelExport.h"
 
 namespace {
@@ -23,6 +24,7 @@ void ExceleAktar(const std::wstring &baslik, bool detayli) {
   try {
     if (!kit::Dialogs().SaveDialog(baslik, kFiltre, L"xlsx", dosyaAdi)) return;
   } catch (...) {
+    kit::ReportDropped();
     return;  // the dialog could not be shown: nothing to report
   }
   // While the dialog was open the host's windows got their messages: the host may have destroyed
@@ -52,8 +54,8 @@ void ExceleAktar(const std::wstring &baslik, bool detayli) {
 
 }  // namespace
 
-void TGridEvents::ExcelClick(kit::TdxBarItem *) { ExceleAktar(L"Excel Olarak Kaydet", false); }
+void ExcelKomutu(kit::TdxBarItem *) { ExceleAktar(L"Excel Olarak Kaydet", false); }
 
-void TGridEvents::DetayliExcelClick(kit::TdxBarItem *) {
+void DetayliExcelKomutu(kit::TdxBarItem *) {
   ExceleAktar(L"Detaylı Excel Olarak Kaydet (Üst/Alt Bilgili)", true);
 }

@@ -4,7 +4,7 @@
 #include "commands/GrafikFormu.h"
 #include "commands/GrafikOlusturucu.h"
 #include "commands/KomutHedefi.h"
-#include "grid/GridOlaylari.h"
+#include "commands/MenuKomutlari.h"
 #include "grid/GridTanimlar.h"
 #include "grid/Gridislemler.h"
 #include "grid/OlayKorumasi.h"
@@ -13,7 +13,7 @@
 // One of the four chart buttons opens the chart form on the target grid, with the chooser on the
 // button's chart type; the "Grafik" sub-item itself opens nothing. The form is modal and freed when
 // it closes; an error of any class while it is prepared or shown frees it and is dropped.
-void TGridEvents::GrafikClick(kit::TdxBarItem *sender) {
+void GrafikKomutu(kit::TdxBarItem *sender) {
   auto *dugme = dynamic_cast<kit::TdxBarButton *>(sender);
   if (!dugme) return;
   kit::TcxGrid *grid = nullptr;

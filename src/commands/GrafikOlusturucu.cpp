@@ -10,6 +10,7 @@
 #include "core/text/Split.h"
 #include "grid/Duzen.h"
 #include "grid/HucreMetni.h"
+#include "kit/Dropped.h"
 #include "kit/Gdi.h"
 #include "kit/forms/ListBox.h"
 
@@ -195,6 +196,7 @@ double GrupOzetiHesapla(kit::TcxGridTableView *view, int grup, const kit::TcxDat
     if (ozet->Kind == kit::skAverage) return toplam / static_cast<double>(kayitlar.size());
     return toplam;
   } catch (const core::Exception &) {
+    kit::ReportDropped();
     return 0;
   }
 }
@@ -216,5 +218,6 @@ void GrafikOlustur(kit::TComponent *form, kit::TcxGridTableView *view, kit::TdxC
     auto son = kit::MakeScopeExit([&] { chart->EndUpdate(); });
     GrafigiKur(form, *view, *chart, grafikTuru, ozetler, girdiler);
   } catch (const core::Exception &) {
+    kit::ReportDropped();
   }
 }

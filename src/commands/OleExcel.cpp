@@ -7,6 +7,7 @@
 
 #include "commands/OleExcel.h"
 #include "core/Exception.h"
+#include "kit/Dropped.h"
 
 namespace {
 
@@ -182,6 +183,7 @@ class OleKitap : public ExcelCalismaKitabi {
       try {
         Metot(kitap_.get(), L"Close", {Mantiksal(false)});
       } catch (...) {
+        kit::ReportDropped();
       }
     }
   }
@@ -209,6 +211,7 @@ class OleUygulama : public ExcelUygulamasi {
       try {
         Metot(uygulama_.get(), L"Quit");
       } catch (...) {
+        kit::ReportDropped();
       }
     }
     uygulama_.Reset();

@@ -7,9 +7,12 @@
 
 #include "commands/AyarKomutlari.h"
 #include "commands/KomutHedefi.h"
+#include "commands/MenuKomutlari.h"
 #include "core/Exception.h"
 #include "grid/GridAyarlari.h"
+#include "grid/GridMenusu.h"
 #include "grid/GridOlaylari.h"
+#include "kit/Dropped.h"
 #include "kit/Kit.h"
 #include "kit/graphics/Icons.h"
 #include "kit/graphics/ImageList.h"
@@ -131,6 +134,7 @@ void PopupMenuOlustur(HWND anaPencere, kit::TcxGrid *grid, TGridEvents *olaylar)
   try {
     MenuyuKur(grid, olaylar, *yapilar.back());
   } catch (const core::Exception &) {
+    kit::ReportDropped();
   }
 }
 
@@ -160,3 +164,24 @@ bool RadyalMenuyuAc(POINT ekranNoktasi) {
   RadyalMenu->Popup(ekranNoktasi.x, ekranNoktasi.y);
   return true;
 }
+
+namespace {
+
+// The grids' menus and their commands are registered while the library's static objects are
+// constructed: before the attach routine runs and before any grid can be created.
+struct MenuKaydi {
+  MenuKaydi() {
+    KayitliMenu = {.Olustur = &PopupMenuOlustur,
+                   .GridSilindi = &PopupMenuGridSilindi,
+                   .Ac = &RadyalMenuyuAc,
+                   .Grafik = &GrafikKomutu,
+                   .DetayliExcel = &DetayliExcelKomutu,
+                   .Excel = &ExcelKomutu,
+                   .TarihGruplama = &TarihGruplamaKomutu,
+                   .Ayarlar = &AyarlarKomutu,
+                   .TabloAyarlariniKaydet = &TabloAyarlariniKaydetKomutu,
+                   .AyarlariSifirla = &AyarlariSifirlaKomutu};
+  }
+} const kMenuKaydi;
+
+}  // namespace

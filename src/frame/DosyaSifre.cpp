@@ -7,39 +7,9 @@
 
 #include "core/crypto/Rc4.h"
 #include "frame/Sinir.h"
+#include "kit/Gdi.h"
 
 namespace {
-
-// Unicode text in the ANSI code page. A character the code page lacks becomes '?', never a
-// look-alike ("best fit"), so an inexpressible path cannot silently name another, existing file.
-std::string AnsiKodSayfasina(const std::wstring &text) {
-  if (text.empty()) return {};
-  int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), static_cast<int>(text.size()), nullptr,
-                              0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(n), '\0');
-  WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), static_cast<int>(text.size()), out.data(), n,
-                      nullptr, nullptr);
-  return out;
-}
-
-class Dosya {
- public:
-  explicit Dosya(HANDLE h) : h_(h) {}
-  ~Dosya() { Kapat(); }
-  Dosya(const Dosya &) = delete;
-  Dosya &operator=(const Dosya &) = delete;
-  bool Acik() const { return h_ != INVALID_HANDLE_VALUE; }
-  HANDLE Tutamac() const { return h_; }
-  bool Kapat() {
-    bool ok = true;
-    if (Acik()) ok = CloseHandle(h_) != 0;
-    h_ = INVALID_HANDLE_VALUE;
-    return ok;
-  }
-
- private:
-  HANDLE h_;
-};
 
 // Streams source through the cipher into target. False when a read or a write fails.
 bool Akit(HANDLE kaynak, HANDLE hedef, core::Rc4 &rc4) {
@@ -62,9 +32,9 @@ void Rc4DosyaIsle(const char *kaynak, const char *hedef, const char *anahtar) {
   const std::wstring hedefYolu = AnsiMetin(hedef);
   if (kaynakYolu.empty() || hedefYolu.empty()) return;
 
-  Dosya giris(CreateFileW(kaynakYolu.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-  if (!giris.Acik()) return;
+  kit::UniqueFile giris(CreateFileW(kaynakYolu.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  if (!giris) return;
 
   // The new content goes to a fresh file in the destination's folder first.
   std::wstring klasor = hedefYolu.substr(0, hedefYolu.find_last_of(L"\\/") + 1);
@@ -73,14 +43,15 @@ void Rc4DosyaIsle(const char *kaynak, const char *hedef, const char *anahtar) {
   if (!GetTempFileNameW(klasor.c_str(), L"vlm", 0, gecici)) return;
   bool tamam = false;
   {
-    Dosya cikis(CreateFileW(gecici, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (cikis.Acik()) {
+    kit::UniqueFile cikis(
+        CreateFileW(gecici, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (cikis) {
       core::Rc4 rc4(reinterpret_cast<const std::uint8_t *>(anahtar), std::strlen(anahtar));
-      tamam = Akit(giris.Tutamac(), cikis.Tutamac(), rc4);
-      tamam = cikis.Kapat() && tamam;
+      tamam = Akit(giris.get(), cikis.get(), rc4);
+      tamam = CloseHandle(cikis.release()) && tamam;
     }
   }
-  giris.Kapat();
+  giris.reset();
   if (tamam) tamam = MoveFileExW(gecici, hedefYolu.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
   if (!tamam) DeleteFileW(gecici);
 }
@@ -88,6 +59,5 @@ void Rc4DosyaIsle(const char *kaynak, const char *hedef, const char *anahtar) {
 void DosyaSifreIslemi(const std::wstring &hedef, const std::wstring &kaynak, const std::wstring &islem,
                       const std::wstring &anahtar) {
   if (islem != L"Sifrele" && islem != L"SifreCoz") return;
-  Rc4DosyaIsle(AnsiKodSayfasina(kaynak).c_str(), AnsiKodSayfasina(hedef).c_str(),
-               AnsiKodSayfasina(anahtar).c_str());
+  Rc4DosyaIsle(AnsiyeCevir(kaynak).c_str(), AnsiyeCevir(hedef).c_str(), AnsiyeCevir(anahtar).c_str());
 }

@@ -7,6 +7,7 @@
 #include "frame/Dosyalar.h"
 #include "frame/Log.h"
 #include "kit/Dialogs.h"
+#include "kit/Dropped.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ std::wstring THata::HataBildir(const std::wstring &text, const int &mode) {
     }
   } catch (const core::Exception &) {
     // Dropped: the service never reports its own failures; result stays as far as it was set.
+    kit::ReportDropped();
   }
   return result;
 }
@@ -88,6 +90,7 @@ void THata::TanimsizMesajKaydet(const std::wstring &text) {
     WritePrivateProfileStringW(kHatalar.c_str(), kTanimsizAnahtari.c_str(), AnahtarBicimi(text).c_str(),
                                MesajDosyasi().c_str());
   } catch (const core::Exception &) {
+    kit::ReportDropped();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "frame/Baglam.h"
+#include "kit/Dropped.h"
 
 namespace {
 
@@ -42,5 +43,6 @@ void LogYaz(const std::wstring &message) {
     WritePrivateProfileStringW(L"BILGI", key.c_str(), message.c_str(), path.c_str());
   } catch (...) {
     // A log entry that cannot be written is lost silently; the number stays used.
+    kit::ReportDropped();
   }
 }

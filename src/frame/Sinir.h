@@ -4,7 +4,8 @@
 
 // A NUL-terminated text in the ANSI code page as Unicode text; null gives the empty text.
 std::wstring AnsiMetin(const char *text);
-// Unicode text in the ANSI code page.
+// Unicode text in the ANSI code page. A character the code page lacks becomes '?', never a look-alike
+// ("best fit"), so an inexpressible path cannot silently name another, existing file.
 std::string AnsiyeCevir(const std::wstring &text);
 
 // Raises the library's structured exception (VELMORA_EXCEPTION_CODE) to the host, carrying the message

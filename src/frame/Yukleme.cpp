@@ -2,13 +2,13 @@
 
 #include "frame/Baglam.h"
 #include "frame/UygulamaAyarlari.h"
-#include "grid/GridTanimlar.h"
+#include "kit/Dropped.h"
 #include "kit/Kit.h"
 #include "kit/Localizer.h"
 
 kit::TcxLocalizer *DilYerellestirici = nullptr;
 
-HINSTANCE KutuphaneModulu() { return kit::Module(); }
+constinit GridAdimlari KayitliGridAdimlari;
 
 void DilDosyasiniYukle() {
   if (DilYerellestirici) return;
@@ -34,14 +34,13 @@ namespace {
 void Yukle(HINSTANCE instance) {
   kit::Startup(instance);
   DilDosyasiniYukle();
-  delete GridListesi;
-  GridListesi = new GridListesiTipi();
+  if (KayitliGridAdimlari.ListeyiYenile) KayitliGridAdimlari.ListeyiYenile();
   BaglamAta(new TUygulamaBaglami());
   UygulamaAyarlariniYukle(*Baglam());
 }
 
 void Bosalt() {
-  TumGirileriYokEtW();
+  if (KayitliGridAdimlari.TumunuYokEt) KayitliGridAdimlari.TumunuYokEt();
   kit::Shutdown();
   if (TUygulamaBaglami *b = Baglam()) {
     delete b;
@@ -62,6 +61,7 @@ int DllEntryPoint(HINSTANCE instance, int reason, void *reserved) {
       if (reserved == nullptr) Bosalt();
     }
   } catch (...) {
+    kit::ReportDropped();
   }
   return 1;
 }

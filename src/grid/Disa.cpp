@@ -6,6 +6,7 @@
 #include "grid/GridTanimlar.h"
 #include "grid/SeciliKayit.h"
 #include "grid/VeriYukleme.h"
+#include "kit/Dropped.h"
 #include "velmora.h"
 
 extern "C" {
@@ -14,6 +15,7 @@ VELMORA_API int __stdcall GridOlustur(HWND parent, const char *name, int top, in
   try {
     return GridOlusturW(parent, AnsiMetin(name), top, left, width, height);
   } catch (...) {
+    kit::ReportDropped();
     return -99;
   }
 }
@@ -47,6 +49,7 @@ VELMORA_API void __stdcall GridYokEt(HWND parent) {
     GridYokEtW(parent);
     SonGridGittiyseGdiplusDurdur();
   } catch (...) {
+    kit::ReportDropped();
   }
 }
 
@@ -61,6 +64,7 @@ VELMORA_API unsigned char __stdcall BekleyenBelgeyiAl(int *documentKind, int *do
   try {
     return BekleyenBelgeyiAlW(documentKind, documentNumber) ? 1 : 0;
   } catch (...) {
+    kit::ReportDropped();
     return 0;
   }
 }
@@ -69,6 +73,7 @@ VELMORA_API unsigned char __stdcall SeciliKayitNoAl(int *recordNumber) {
   try {
     return SeciliKayitNoAlW(recordNumber) ? 1 : 0;
   } catch (...) {
+    kit::ReportDropped();
     return 0;
   }
 }

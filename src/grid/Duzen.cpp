@@ -7,6 +7,7 @@
 #include "core/layout/Captions.h"
 #include "frame/Baglam.h"
 #include "grid/GridTanimlar.h"
+#include "kit/Dropped.h"
 #include "kit/Files.h"
 #include "kit/IniFile.h"
 
@@ -36,6 +37,7 @@ void GridDuzeniniKaydet(int gridIndex, const std::wstring &path, const std::wstr
     kit::UpdateIniFile(path, [&](core::IniDocument &ini) { core::layout::WriteCaptions(ini, viewName, captions); });
   } catch (...) {
     // The caption step drops its errors: the layout stays stored.
+    kit::ReportDropped();
   }
 }
 
@@ -53,6 +55,7 @@ void GridDuzeniniYukle(int gridIndex, const std::wstring &path, const std::wstri
       if (captions[i]) view->Columns(static_cast<int>(i))->SetCaption(*captions[i]);
   } catch (...) {
     // The caption step drops its errors: captions set so far stay.
+    kit::ReportDropped();
   }
 }
 
@@ -69,6 +72,7 @@ std::wstring IniAyarIslem(const std::wstring &fileName, const std::wstring &mode
       result = kit::LoadIniFile(path).Read(section, key, value);
     }
   } catch (const core::Exception &) {
+    kit::ReportDropped();
     return value;
   }
   return result;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "grid/GridTanimlar.h"
+#include "grid/OlayKorumasi.h"
 #include "kit/Screen.h"
 
 HHOOK FareKancasi = nullptr;
@@ -29,29 +30,14 @@ bool PopupAdli(const kit::TScreenForm &form) {
   return Icerir(ad, L"popup") || Icerir(ad, L"customization");
 }
 
-template <class F>
-void Korumali(F &&adim) {
-  try {
-    adim();
-  } catch (...) {
-  }
-}
-
-// The filter drop-down, the column customization form and the in-place editor of a grid, each
-// closed on its own: one that fails does not keep the others open.
+// A grid's popups: of the filter drop-down, the column customization form and the in-place editor,
+// this grid has only the customization form (no filter drop-down and no in-place editor to close).
 void GridinPopuplariniKapat(kit::TcxGrid &grid) {
   kit::TcxGridTableView *view = grid.ActiveView();
   if (!view) return;
   kit::TcxGridTableController &controller = view->Controller;
-  Korumali([&] {
-    if (kit::TcxGridFilterPopup *popup = controller.FilterPopup()) popup->CloseUp();
-  });
-  Korumali([&] {
+  OlayiKoru([&] {
     if (controller.Customization()) controller.SetCustomization(false);
-  });
-  Korumali([&] {
-    kit::TcxGridEditingController *editing = controller.EditingController();
-    if (editing && editing->IsEditing()) editing->HideEdit(false);
   });
 }
 
@@ -73,7 +59,7 @@ void FareKancasiKaldir() {
 LRESULT CALLBACK FareKancasiProc(int kod, WPARAM mesaj, LPARAM kayit) {
   // Nothing may unwind through the system's frames: whatever fails here is dropped and the message
   // still goes on to its window.
-  if (kod == HC_ACTION) Korumali([&] {
+  if (kod == HC_ACTION) OlayiKoru([&] {
     const auto *fare = reinterpret_cast<const MOUSEHOOKSTRUCT *>(kayit);
     HWND pencere = fare ? fare->hwnd : nullptr;
     if (pencere) {
@@ -128,8 +114,8 @@ void AcikPopuplariKapat() {
     kit::TScreenForm *form = GorunenForm(i);
     if (!form) continue;
     if (form->IsPopupWindow())
-      Korumali([form] { form->CloseUp(); });
+      OlayiKoru([form] { form->CloseUp(); });
     else if (PopupAdli(*form))
-      Korumali([form] { form->Hide(); });
+      OlayiKoru([form] { form->Hide(); });
   }
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "commands/PopupMenu.h"
 #include "core/text/CaseMap.h"
+#include "grid/GridMenusu.h"
 #include "grid/GridTanimlar.h"
 #include "grid/HucreCizimi.h"
 #include "grid/HucreMetni.h"
@@ -36,7 +36,7 @@ void TGridEvents::ContextPopup(void *sender, POINT mousePos, bool &handled) {
     AktifGrid = grid;
     POINT ekran = mousePos;
     if (!grid->Handle() || !ClientToScreen(grid->Handle(), &ekran)) return;
-    if (RadyalMenuyuAc(ekran)) handled = true;
+    if (KayitliMenu.Ac && KayitliMenu.Ac(ekran)) handled = true;
   });
 }
 
@@ -89,4 +89,23 @@ void TGridEvents::FocusedRecordChanged(kit::TcxGridTableView *sender, kit::TcxCu
     if (sender && sender->Control()) AktifGrid = sender->Control();
     if (aFocusedRecord) SeciliKayitNoYaz(aFocusedRecord->RecordIndex + 1);
   });
+}
+
+// The menu's items: each runs the command the commands layer registered under the same name.
+namespace {
+void KomutuCalistir(GridMenusu::Komut GridMenusu::*komut, kit::TdxBarItem *sender) {
+  if (const GridMenusu::Komut calistir = KayitliMenu.*komut) calistir(sender);
+}
+}  // namespace
+
+void TGridEvents::GrafikClick(kit::TdxBarItem *sender) { KomutuCalistir(&GridMenusu::Grafik, sender); }
+void TGridEvents::DetayliExcelClick(kit::TdxBarItem *sender) { KomutuCalistir(&GridMenusu::DetayliExcel, sender); }
+void TGridEvents::ExcelClick(kit::TdxBarItem *sender) { KomutuCalistir(&GridMenusu::Excel, sender); }
+void TGridEvents::TarihGruplamaClick(kit::TdxBarItem *sender) { KomutuCalistir(&GridMenusu::TarihGruplama, sender); }
+void TGridEvents::AyarlarClick(kit::TdxBarItem *sender) { KomutuCalistir(&GridMenusu::Ayarlar, sender); }
+void TGridEvents::TabloAyarlariniKaydetClick(kit::TdxBarItem *sender) {
+  KomutuCalistir(&GridMenusu::TabloAyarlariniKaydet, sender);
+}
+void TGridEvents::AyarlariSifirlaClick(kit::TdxBarItem *sender) {
+  KomutuCalistir(&GridMenusu::AyarlariSifirla, sender);
 }

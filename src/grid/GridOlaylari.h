@@ -26,7 +26,8 @@ class TGridEvents {
   void FocusedRecordChanged(kit::TcxGridTableView *sender, kit::TcxCustomGridRecord *aPrevFocusedRecord,
                             kit::TcxCustomGridRecord *aFocusedRecord, bool aNewItemRecordFocusingChanged);
 
-  // Popup-menu commands; the sender is the clicked menu item.
+  // Popup-menu commands; the sender is the clicked menu item. Each runs the command registered for it
+  // (grid/GridMenusu.h), nothing when none is.
   void GrafikClick(kit::TdxBarItem *sender);
   void DetayliExcelClick(kit::TdxBarItem *sender);
   void ExcelClick(kit::TdxBarItem *sender);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "commands/PopupMenu.h"
 #include "core/Exception.h"
 #include "frame/Hata.h"
 #include "frame/Log.h"
@@ -10,7 +9,9 @@
 #include "frame/Yukleme.h"
 #include "grid/FareKancasi.h"
 #include "grid/GridAyarlari.h"
+#include "grid/GridMenusu.h"
 #include "grid/GridOlaylari.h"
+#include "kit/Dropped.h"
 #include "kit/Kit.h"
 
 using kit::TcxGrid;
@@ -27,6 +28,20 @@ std::map<int, UstAltBilgi> UstAltBilgiler;
 void GridListesiOlustur() {
   if (!GridListesi) GridListesi = new GridListesiTipi();
 }
+
+namespace {
+
+// Attach starts with a new, empty grid list; detach destroys every grid first.
+void ListeyiYenile() {
+  delete GridListesi;
+  GridListesi = new GridListesiTipi();
+}
+// Registered while the library's static objects are constructed, before the attach routine runs.
+struct AdimKaydi {
+  AdimKaydi() { KayitliGridAdimlari = {.ListeyiYenile = &ListeyiYenile, .TumunuYokEt = &TumGirileriYokEtW}; }
+} const kAdimKaydi;
+
+}  // namespace
 
 TcxGrid *GridAl(int index) {
   if (!GridListesi || index < 0 || index >= static_cast<int>(GridListesi->size())) return nullptr;
@@ -47,6 +62,10 @@ void GridiListele(TcxGrid *grid) {
   GridListesiOlustur();
   GridListesi->push_back(grid);
   GridNumaralari[grid] = ++SonGridNumarasi;
+}
+
+void MenusunuSil(TcxGrid *grid) {
+  if (KayitliMenu.GridSilindi) KayitliMenu.GridSilindi(grid);
 }
 
 void ListedenCikar(std::size_t index) {
@@ -119,10 +138,11 @@ void OlusturulamayanGridiKaldir(TcxGrid *grid, TcxGrid *oncekiAktif) noexcept {
       if (at != GridListesi->end()) ListedenCikar(static_cast<std::size_t>(at - GridListesi->begin()));
     }
     GridNumaralari.erase(grid);
-    PopupMenuGridSilindi(grid);
+    MenusunuSil(grid);
     if (AktifGrid == grid) AktifGrid = oncekiAktif;
     delete grid;
   } catch (...) {
+    kit::ReportDropped();
   }
 }
 
@@ -178,10 +198,11 @@ int GridOlusturW(HWND parent, const std::wstring &name, int top, int left, int w
     GridiListele(grid);
     int index = static_cast<int>(GridListesi->size()) - 1;
     GridAyarlariniYukle(name);
-    PopupMenuOlustur(parent, grid, GridOlaylari);
+    if (KayitliMenu.Olustur) KayitliMenu.Olustur(parent, grid, GridOlaylari);
     FareKancasiKur(root);
     return index;
   } catch (...) {
+    kit::ReportDropped();
     OlusturulamayanGridiKaldir(grid, oncekiAktif);
     return -99;
   }
@@ -219,12 +240,13 @@ void GridSil(int index) {
         view->OnColumnHeaderClick = nullptr;
       }
       grid->SetParentWindow(nullptr);
-      PopupMenuGridSilindi(grid);
+      MenusunuSil(grid);
       if (AktifGrid == grid) AktifGrid = SilinmisGrid;
       ListedenCikar(static_cast<std::size_t>(index));
       delete grid;
     }
   } catch (...) {
+    kit::ReportDropped();
   }
   // The hook serves every grid of the thread (a grid window never takes the focus on its own, so
   // without the hook a click would not focus it): it goes with the last grid.
@@ -240,6 +262,7 @@ void GridYokEtW(HWND parent) {
       if (grid && grid->ParentWindow() == parent) GridSil(i);
     }
   } catch (...) {
+    kit::ReportDropped();
   }
 }
 
@@ -252,7 +275,7 @@ void TumGirileriYokEtW() {
     if (GridListesi) {
       for (size_t i = 0; i < GridListesi->size(); ++i) {
         TcxGrid *grid = (*GridListesi)[i];
-        PopupMenuGridSilindi(grid);
+        MenusunuSil(grid);
         if (AktifGrid == grid) AktifGrid = SilinmisGrid;
         GridNumaralari.erase(grid);
         delete grid;
@@ -267,5 +290,6 @@ void TumGirileriYokEtW() {
     delete GridOlaylari;
     GridOlaylari = nullptr;
   } catch (const core::Exception &) {
+    kit::ReportDropped();
   }
 }

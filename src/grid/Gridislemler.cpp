@@ -7,6 +7,7 @@
 #include "core/text/CaseMap.h"
 #include "core/text/CommaList.h"
 #include "grid/Duzen.h"
+#include "kit/Dropped.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ void SutunListeleriniDoldur(const std::wstring &gridName, kit::TcxGridTableView 
     ListeyeAktar(sutunlar, toplananlar, toplanan);
     ListeyeAktar(sutunlar, sayilanlar, sayilan);
   } catch (const core::Exception &) {
+    kit::ReportDropped();
   }
 }
 
@@ -123,5 +125,6 @@ void ListeyeAktar(kit::TListBox *columnList, kit::TListBox *target, const std::w
       }
     }
   } catch (const core::Exception &) {
+    kit::ReportDropped();
   }
 }

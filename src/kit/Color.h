@@ -38,7 +38,4 @@ inline COLORREF ColorToRGB(TColor c, COLORREF fallback) {
   return u & 0x00FFFFFFu;
 }
 
-// True when c asks for a colour of its own (not clNone or clDefault).
-inline bool HasColor(TColor c) { return c != clNone && c != clDefault; }
-
 }  // namespace kit

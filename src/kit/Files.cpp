@@ -5,29 +5,11 @@
 #include <climits>
 
 #include "core/Exception.h"
+#include "kit/Gdi.h"
 
 namespace kit {
 
 namespace {
-
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE h) : h_(h) {}
-  ~FileHandle() { Close(); }
-  FileHandle(const FileHandle &) = delete;
-  FileHandle &operator=(const FileHandle &) = delete;
-  bool Valid() const { return h_ != INVALID_HANDLE_VALUE; }
-  HANDLE Get() const { return h_; }
-  bool Close() {
-    if (!Valid()) return true;
-    bool ok = CloseHandle(h_) != 0;
-    h_ = INVALID_HANDLE_VALUE;
-    return ok;
-  }
-
- private:
-  HANDLE h_;
-};
 
 std::wstring SystemMessage(DWORD code) {
   wchar_t *buf = nullptr;
@@ -74,11 +56,11 @@ bool FileExists(const std::wstring &path) {
 }
 
 std::string ReadWholeFile(const std::wstring &path) {
-  FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+  UniqueFile file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-  if (!file.Valid()) Fail(L"Cannot open file", path, GetLastError());
+  if (!file) Fail(L"Cannot open file", path, GetLastError());
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.Get(), &size)) Fail(L"Cannot read file", path, GetLastError());
+  if (!GetFileSizeEx(file.get(), &size)) Fail(L"Cannot read file", path, GetLastError());
   if (size.QuadPart < 0 || static_cast<unsigned long long>(size.QuadPart) > static_cast<unsigned long long>(INT_MAX))
     throw core::Exception(L"File too large \"" + path + L"\"");
   std::string bytes;
@@ -87,7 +69,7 @@ std::string ReadWholeFile(const std::wstring &path) {
   while (done < bytes.size()) {
     DWORD got = 0;
     DWORD want = static_cast<DWORD>(bytes.size() - done > (1u << 20) ? (1u << 20) : bytes.size() - done);
-    if (!ReadFile(file.Get(), bytes.data() + done, want, &got, nullptr)) Fail(L"Cannot read file", path, GetLastError());
+    if (!ReadFile(file.get(), bytes.data() + done, want, &got, nullptr)) Fail(L"Cannot read file", path, GetLastError());
     if (got == 0) break;  // the file shrank while it was read
     done += got;
   }
@@ -104,12 +86,12 @@ void WriteWholeFile(const std::wstring &path, std::string_view bytes) {
   if (!GetTempFileNameW(FolderOf(path).c_str(), L"vlm", 0, temp)) Fail(L"Cannot create a file beside", path, GetLastError());
   DWORD error = 0;
   {
-    FileHandle file(CreateFileW(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid()) {
+    UniqueFile file(CreateFileW(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
       error = GetLastError();
-    } else if (WriteAll(file.Get(), bytes, error)) {
-      if (!FlushFileBuffers(file.Get())) error = GetLastError();
-      else if (!file.Close()) error = GetLastError();
+    } else if (WriteAll(file.get(), bytes, error)) {
+      if (!FlushFileBuffers(file.get())) error = GetLastError();
+      else if (!CloseHandle(file.release())) error = GetLastError();
     }
   }
   if (!error && !MoveFileExW(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) error = GetLastError();
@@ -117,16 +99,6 @@ void WriteWholeFile(const std::wstring &path, std::string_view bytes) {
     DeleteFileW(temp);
     Fail(L"Cannot write file", path, error);
   }
-}
-
-std::wstring AnsiToWide(std::string_view bytes) {
-  if (bytes.empty()) return {};
-  if (bytes.size() > static_cast<size_t>(INT_MAX)) throw core::Exception(L"Text too long");
-  int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
-  if (n <= 0) return {};
-  std::wstring out(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), out.data(), n);
-  return out;
 }
 
 }  // namespace kit

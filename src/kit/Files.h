@@ -18,7 +18,4 @@ std::string ReadWholeFile(const std::wstring &path);
 // core::Exception when the file could not be written.
 void WriteWholeFile(const std::wstring &path, std::string_view bytes);
 
-// Text in the system's ANSI code page as Unicode text (NUL bytes and all).
-std::wstring AnsiToWide(std::string_view bytes);
-
 }  // namespace kit

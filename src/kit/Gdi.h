@@ -1,4 +1,4 @@
-// Small owners for GDI and USER resources: each releases its handle in its destructor, so painting
+// Small owners for GDI, USER and file handles: each releases its handle in its destructor, so painting
 // code never leaks a font, a brush, a memory device context or a selection. One owner per handle
 // kind, all built on UniqueHandle; plus owners for BeginPaint/EndPaint, for GetDC/ReleaseDC and for
 // the restore of a SelectObject, and ScopeExit for anything else.
@@ -9,8 +9,15 @@
 
 namespace kit {
 
-// A movable, non-copyable owner of one handle; Close(h) releases it.
-template <typename H, auto Close>
+// The value that means "no handle" for most kinds: null.
+template <typename H>
+struct NullIsEmpty {
+  static H Empty() noexcept { return nullptr; }
+};
+
+// A movable, non-copyable owner of one handle; Close(h) releases it. Traits::Empty() is the value that
+// owns nothing.
+template <typename H, auto Close, typename Traits = NullIsEmpty<H>>
 class UniqueHandle {
  public:
   UniqueHandle() = default;
@@ -25,15 +32,15 @@ class UniqueHandle {
   ~UniqueHandle() { reset(); }
 
   H get() const { return h_; }
-  explicit operator bool() const { return h_ != nullptr; }
-  H release() { return std::exchange(h_, nullptr); }
-  void reset(H h = nullptr) {
-    if (h_ && h_ != h) Close(h_);
+  explicit operator bool() const { return h_ != Traits::Empty(); }
+  H release() { return std::exchange(h_, Traits::Empty()); }
+  void reset(H h = Traits::Empty()) {
+    if (h_ != Traits::Empty() && h_ != h) Close(h_);
     h_ = h;
   }
 
  private:
-  H h_ = nullptr;
+  H h_ = Traits::Empty();
 };
 
 namespace detail {
@@ -42,6 +49,11 @@ inline void DeleteMemoryDC(HDC h) { DeleteDC(h); }
 inline void DestroyIconHandle(HICON h) { DestroyIcon(h); }
 inline void DestroyMenuHandle(HMENU h) { DestroyMenu(h); }
 inline void DestroyWindowHandle(HWND h) { DestroyWindow(h); }
+inline void CloseKernelHandle(HANDLE h) { CloseHandle(h); }
+// CreateFileW answers INVALID_HANDLE_VALUE, not null, when it opens nothing.
+struct InvalidIsEmpty {
+  static HANDLE Empty() noexcept { return INVALID_HANDLE_VALUE; }
+};
 }  // namespace detail
 
 using UniqueFont = UniqueHandle<HFONT, detail::DeleteGdiObject>;
@@ -53,6 +65,8 @@ using UniqueMemoryDC = UniqueHandle<HDC, detail::DeleteMemoryDC>;  // from Creat
 using UniqueIcon = UniqueHandle<HICON, detail::DestroyIconHandle>;
 using UniqueMenu = UniqueHandle<HMENU, detail::DestroyMenuHandle>;
 using UniqueWindow = UniqueHandle<HWND, detail::DestroyWindowHandle>;
+// A file from CreateFileW. To learn whether closing succeeded, close it with CloseHandle(f.release()).
+using UniqueFile = UniqueHandle<HANDLE, detail::CloseKernelHandle, detail::InvalidIsEmpty>;
 
 // Selects an object into a device context and selects the previous one back when it goes.
 class SelectObjectScope {

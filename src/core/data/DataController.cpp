@@ -103,16 +103,6 @@ void DataController::SetItemType(int item, ItemType type) {
   Changed(true);
 }
 
-void *DataController::ItemTag(int item) const {
-  CheckItem(item);
-  return items_[static_cast<size_t>(item)]->tag;
-}
-
-void DataController::SetItemTag(int item, void *tag) {
-  CheckItem(item);
-  items_[static_cast<size_t>(item)]->tag = tag;
-}
-
 // --- records and values --------------------------------------------------------------------------------
 
 void DataController::SetRecordCount(int count) {

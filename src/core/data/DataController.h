@@ -54,8 +54,6 @@ class DataController {
   void RemoveItem(int item);
   ItemType GetItemType(int item) const;
   void SetItemType(int item, ItemType type);  // converts the values already stored
-  void *ItemTag(int item) const;               // free for the owner (the kit keeps its column here)
-  void SetItemTag(int item, void *tag);
 
   // --- records and values ---------------------------------------------------------------------------
   int RecordCount() const { return recordCount_; }

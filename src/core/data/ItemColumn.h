@@ -121,7 +121,6 @@ class ItemColumn {
   // Mutable per-item settings kept with the values.
   TcxDataSortOrder sortOrder = soNone;
   TcxDataDateTimeGrouping dateTimeGrouping = dtgDefault;
-  void *tag = nullptr;
 
  private:
   ItemType type_;

@@ -8,6 +8,7 @@
 #include "core/Exception.h"
 #include "core/text/Utf.h"
 #include "kit/Dialogs.h"
+#include "kit/Dropped.h"
 #include "kit/forms/Form.h"
 #include "kit/forms/Layout.h"
 #include "kit/forms/WindowClass.h"
@@ -45,6 +46,7 @@ void ShowEventError() noexcept {
       Dialogs().ShowMessage(L"Unknown error");
     }
   } catch (...) {
+    kit::ReportDropped();
   }
 }
 

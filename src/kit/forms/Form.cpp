@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/settings/Colors.h"
+#include "kit/Dropped.h"
 #include "kit/forms/WindowClass.h"
 
 namespace kit {
@@ -31,6 +32,7 @@ BOOL CALLBACK DisableOne(HWND hwnd, LPARAM lp) {
     try {
       w->disabled.push_back(hwnd);
     } catch (...) {
+      kit::ReportDropped();
       return FALSE;
     }
     EnableWindow(hwnd, FALSE);

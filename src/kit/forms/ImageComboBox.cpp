@@ -12,7 +12,8 @@ constexpr int kItemHeight = 18;
 constexpr int kDropDownHeight = 200;
 }  // namespace
 
-TdxImageComboBox::TdxImageComboBox(TComponent *owner) : TControl(owner) {
+TdxImageComboBox::TdxImageComboBox(TComponent *owner)
+    : TListSelectionControl(owner, CB_GETCURSEL, CB_SETCURSEL) {  // CB_SETCURSEL sends no CBN_SELCHANGE
   SetBounds(0, 0, 121, 21);
   SetTabOrder(0);
 }
@@ -40,19 +41,6 @@ int TdxImageComboBox::IndexOf(const std::wstring &text) const {
   return -1;
 }
 
-int TdxImageComboBox::ItemIndex() const {
-  if (Handle()) {
-    auto sel = static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
-    return sel >= 0 && sel < Count() ? sel : -1;
-  }
-  return itemIndex_;
-}
-
-void TdxImageComboBox::SetItemIndex(int index) {
-  itemIndex_ = index >= 0 && index < Count() ? index : -1;
-  if (Handle()) SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(itemIndex_), 0);  // no CBN_SELCHANGE
-}
-
 std::wstring TdxImageComboBox::Text() const {
   int i = ItemIndex();
   return i < 0 ? std::wstring() : items_[static_cast<size_t>(i)].Description;
@@ -74,16 +62,14 @@ void TdxImageComboBox::HandleCreated() {
   SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, kItemHeight);
   for (const TdxImageComboItem &item : items_)
     SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.Description.c_str()));
-  SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(itemIndex_), 0);
+  ShowSelection();
 }
-
-void TdxImageComboBox::HandleDestroying() { itemIndex_ = ItemIndex(); }
 
 bool TdxImageComboBox::Notify(UINT msg, WPARAM wp, LPARAM lp, LRESULT &result) {
   switch (msg) {
     case WM_COMMAND:
       if (HIWORD(wp) != CBN_SELCHANGE) return false;
-      itemIndex_ = ItemIndex();
+      KeepSelection();
       RunEvent(OnChange);
       result = 0;
       return true;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/forms/Control.h"
+#include "kit/forms/ListSelection.h"
 
 namespace kit {
 
@@ -15,21 +15,19 @@ struct TdxImageComboItem {
   int ImageIndex = -1;
 };
 
-class TdxImageComboBox : public TControl {
+class TdxImageComboBox : public TListSelectionControl {
  public:
   explicit TdxImageComboBox(TComponent *owner);
   const wchar_t *ClassName() const override { return L"TdxImageComboBox"; }
 
   TImageListComponent *Images = nullptr;  // not owned
-  int Count() const { return static_cast<int>(items_.size()); }
+  int Count() const override { return static_cast<int>(items_.size()); }
   // The item at index; core::EArgumentError outside 0..Count-1.
   const TdxImageComboItem &Items(int index) const;
   void AddItem(const std::wstring &description, int imageIndex);
   void ClearItems();
   // The first item whose text equals text exactly, or -1.
   int IndexOf(const std::wstring &text) const;
-  int ItemIndex() const;
-  void SetItemIndex(int index);  // -1 or an index outside the list: no item
   // The selected item's text, "" when none is selected.
   std::wstring Text() const;
 
@@ -41,12 +39,10 @@ class TdxImageComboBox : public TControl {
   HWND CreateWnd(HWND parent, int id) override;
   void HandleCreated() override;
   void ApplyBounds() override;
-  void HandleDestroying() override;
   bool Notify(UINT msg, WPARAM wp, LPARAM lp, LRESULT &result) override;
 
  private:
   std::vector<TdxImageComboItem> items_;
-  int itemIndex_ = -1;
   void Paint(const DRAWITEMSTRUCT &d) const;
 };
 

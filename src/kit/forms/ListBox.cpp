@@ -5,7 +5,7 @@
 
 namespace kit {
 
-TListBox::TListBox(TComponent *owner) : TControl(owner) {
+TListBox::TListBox(TComponent *owner) : TListSelectionControl(owner, LB_GETCURSEL, LB_SETCURSEL) {
   SetBounds(0, 0, 121, 97);
   SetTabOrder(0);
 }
@@ -42,19 +42,6 @@ void TListBox::Clear() {
   if (Handle()) SendMessageW(Handle(), LB_RESETCONTENT, 0, 0);
 }
 
-int TListBox::ItemIndex() const {
-  if (Handle()) {
-    auto sel = static_cast<int>(SendMessageW(Handle(), LB_GETCURSEL, 0, 0));
-    return sel >= 0 && sel < Count() ? sel : -1;
-  }
-  return itemIndex_;
-}
-
-void TListBox::SetItemIndex(int index) {
-  itemIndex_ = index >= 0 && index < Count() ? index : -1;
-  if (Handle()) SendMessageW(Handle(), LB_SETCURSEL, static_cast<WPARAM>(itemIndex_), 0);
-}
-
 void TListBox::SetItemHeight(int height) {
   itemHeight_ = height > 0 ? height : 15;
   if (Handle()) SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, itemHeight_);
@@ -68,14 +55,12 @@ HWND TListBox::CreateWnd(HWND parent, int id) {
 void TListBox::HandleCreated() {
   SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, itemHeight_);
   for (const std::wstring &s : items_) SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s.c_str()));
-  SendMessageW(Handle(), LB_SETCURSEL, static_cast<WPARAM>(itemIndex_), 0);
+  ShowSelection();
 }
-
-void TListBox::HandleDestroying() { itemIndex_ = ItemIndex(); }
 
 bool TListBox::Notify(UINT msg, WPARAM wp, LPARAM, LRESULT &result) {
   if (msg != WM_COMMAND || HIWORD(wp) != LBN_SELCHANGE) return false;
-  itemIndex_ = ItemIndex();
+  KeepSelection();
   RunEvent(OnClick);
   result = 0;
   return true;

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "kit/forms/Control.h"
+#include "kit/forms/ListSelection.h"
 
 namespace kit {
 
-class TListBox : public TControl {
+class TListBox : public TListSelectionControl {
  public:
   explicit TListBox(TComponent *owner);
   const wchar_t *ClassName() const override { return L"TListBox"; }
 
-  int Count() const { return static_cast<int>(items_.size()); }
+  int Count() const override { return static_cast<int>(items_.size()); }
   // The entry at index; core::EArgumentError outside 0..Count-1.
   const std::wstring &Items(int index) const;
   void Add(const std::wstring &text);
@@ -22,10 +22,6 @@ class TListBox : public TControl {
   // it is lost when that entry is the one removed.
   void Delete(int index);
   void Clear();
-  // The selected entry's index, -1 for none.
-  int ItemIndex() const;
-  // Selects an entry; -1, or an index outside the list, selects none.
-  void SetItemIndex(int index);
   int ItemHeight() const { return itemHeight_; }
   void SetItemHeight(int height);
 
@@ -37,12 +33,10 @@ class TListBox : public TControl {
  protected:
   HWND CreateWnd(HWND parent, int id) override;
   void HandleCreated() override;
-  void HandleDestroying() override;
   bool Notify(UINT msg, WPARAM wp, LPARAM lp, LRESULT &result) override;
 
  private:
   std::vector<std::wstring> items_;
-  int itemIndex_ = -1;
   int itemHeight_ = 15;
   void CheckIndex(int index) const;
 };

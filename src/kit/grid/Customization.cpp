@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "kit/Dropped.h"
 #include "kit/Kit.h"
 #include "kit/Localizer.h"
+#include "kit/forms/WindowClass.h"
 #include "kit/grid/Grid.h"
 #include "kit/grid/TableView.h"
 
@@ -16,28 +18,10 @@ namespace kit {
 
 namespace {
 
-// An error of any class ends only the message it arose in: nothing unwinds into the system's frames.
-LRESULT CALLBACK FormProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  try {
-    auto *form = reinterpret_cast<TcxGridCustomizationForm *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (form) return form->Message(msg, wp, lp);
-  } catch (...) {
-    return 0;
-  }
-  return DefWindowProcW(hwnd, msg, wp, lp);
-}
-
 void RegisterFormClass() {
-  WNDCLASSEXW wc{};
-  if (GetClassInfoExW(Module(), TcxGridCustomizationForm::WindowClass, &wc)) return;
-  wc.cbSize = sizeof wc;
-  wc.style = CS_DBLCLKS;
-  wc.hInstance = Module();
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-  wc.lpfnWndProc = FormProc;
-  wc.lpszClassName = TcxGridCustomizationForm::WindowClass;
-  if (RegisterClassExW(&wc)) RegisteredClass(TcxGridCustomizationForm::WindowClass);
+  EnsureWindowClass({.name = TcxGridCustomizationForm::WindowClass,
+                     .procedure = ObjectWindowProc<TcxGridCustomizationForm, &TcxGridCustomizationForm::Message>,
+                     .background = GetSysColorBrush(COLOR_BTNFACE)});
 }
 
 constexpr int kListId = 1;
@@ -56,9 +40,8 @@ TcxGridCustomizationForm::TcxGridCustomizationForm(TcxGridTableView &view) : vie
   int w = Scaled(180, dpi_), h = Scaled(260, dpi_);
   hwnd_.reset(CreateWindowExW(WS_EX_TOOLWINDOW, WindowClass, Localize(L"sColumnChooser", L"Customize").c_str(),
                               WS_POPUP | WS_BORDER | WS_CLIPCHILDREN, std::max<LONG>(at.right - w - 8, at.left),
-                              at.top + Scaled(60, dpi_), w, h, owner, nullptr, Module(), nullptr));
+                              at.top + Scaled(60, dpi_), w, h, owner, nullptr, Module(), this));
   if (!hwnd_) return;
-  SetWindowLongPtrW(hwnd_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   Screen().AddForm(this);
   list_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
                           WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 0, 0, 0, hwnd_.get(),
@@ -221,12 +204,12 @@ LRESULT CALLBACK TcxGridCustomizationForm::ListProc(HWND hwnd, UINT msg, WPARAM 
     if (form->ListMessage(msg, wp, lp)) return 0;
   } catch (...) {
     // A failed drag start leaves the list as it was.
+    kit::ReportDropped();
   }
   return CallWindowProcW(next, hwnd, msg, wp, lp);
 }
 
-LRESULT TcxGridCustomizationForm::Message(UINT msg, WPARAM wp, LPARAM lp) {
-  HWND hwnd = hwnd_.get();
+LRESULT TcxGridCustomizationForm::Message(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_SIZE:
       Arrange();

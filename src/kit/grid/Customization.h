@@ -42,7 +42,7 @@ class TcxGridCustomizationForm : public TScreenForm {
   RECT TitleRect() const;
   RECT CloseButtonRect() const;
 
-  LRESULT Message(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT Message(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   // Messages of the list box, which it sees before the list box does: a press and a move on an
   // entry start dragging its column to the grid. Returns true when it handled the message.
   bool ListMessage(UINT msg, WPARAM wp, LPARAM lp);

@@ -6,6 +6,7 @@
 
 #include "core/Exception.h"
 #include "kit/Kit.h"
+#include "kit/forms/WindowClass.h"
 
 namespace kit {
 
@@ -14,57 +15,11 @@ namespace {
 const wchar_t kGridClass[] = L"TcxGrid";
 const wchar_t kSiteClass[] = L"TcxGridSite";
 
-// Neither procedure lets an exception unwind through the system's frames into the host: an error
-// of any class ends only the message it arose in.
-LRESULT CALLBACK GridProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  try {
-    switch (msg) {
-      case WM_SIZE: {
-        HWND site = GetWindow(hwnd, GW_CHILD);
-        if (site) MoveWindow(site, 0, 0, LOWORD(lp), HIWORD(lp), TRUE);
-        return 0;
-      }
-      case WM_ERASEBKGND:
-        return 1;
-      case WM_NCDESTROY:
-        // Destroyed with its host window: the control forgets its windows (and may be freed later).
-        if (TcxGrid *grid = TcxGrid::FromHandle(hwnd))
-          if (grid->Handle() == hwnd) grid->WindowsDestroyed();
-        break;
-    }
-  } catch (...) {
-  }
-  return DefWindowProcW(hwnd, msg, wp, lp);
-}
-
-LRESULT CALLBACK SiteProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  try {
-    if (TcxGrid *grid = TcxGrid::FromHandle(hwnd))
-      if (grid->Site().Handle() == hwnd) return grid->Site().Message(msg, wp, lp);
-  } catch (...) {
-    return 0;
-  }
-  return DefWindowProcW(hwnd, msg, wp, lp);
-}
-
 void RegisterClasses() {
-  HINSTANCE inst = Module();
-  WNDCLASSEXW wc{};
-  if (GetClassInfoExW(inst, kSiteClass, &wc)) return;
-  wc = WNDCLASSEXW{};
-  wc.cbSize = sizeof wc;
-  wc.style = CS_DBLCLKS;
-  wc.hInstance = inst;
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.lpfnWndProc = GridProc;
-  wc.lpszClassName = kGridClass;
-  RegisterClassExW(&wc);
-  RegisteredClass(kGridClass);
-  wc.lpfnWndProc = SiteProc;
-  wc.lpszClassName = kSiteClass;
-  wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-  RegisterClassExW(&wc);
-  RegisteredClass(kSiteClass);
+  EnsureWindowClass({.name = kGridClass, .procedure = ObjectWindowProc<TcxGrid, &TcxGrid::GridMessage>});
+  EnsureWindowClass({.name = kSiteClass,
+                     .procedure = ObjectWindowProc<TcxGrid, &TcxGrid::SiteMessage>,
+                     .style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW});
 }
 
 }  // namespace
@@ -95,17 +50,33 @@ void TcxGrid::CreateWindows() {
   RegisterClasses();
   hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kGridClass, name_.c_str(),
                           WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (visible_ ? WS_VISIBLE : 0), left_,
-                          top_, width_, height_, parent_, nullptr, Module(), nullptr);
+                          top_, width_, height_, parent_, nullptr, Module(), this);
   if (!hwnd_) throw core::Exception(L"Cannot create the grid window");
-  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   RECT rc;
   GetClientRect(hwnd_, &rc);
   siteHwnd_ = CreateWindowExW(0, kSiteClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0,
-                              0, rc.right, rc.bottom, hwnd_, nullptr, Module(), nullptr);
-  if (siteHwnd_) {
-    SetWindowLongPtrW(siteHwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    site_.Attach(siteHwnd_);
+                              0, rc.right, rc.bottom, hwnd_, nullptr, Module(), this);
+  if (siteHwnd_) site_.Attach(siteHwnd_);
+}
+
+LRESULT TcxGrid::GridMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_SIZE:
+      if (HWND site = GetWindow(hwnd, GW_CHILD)) MoveWindow(site, 0, 0, LOWORD(lp), HIWORD(lp), TRUE);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_NCDESTROY:
+      // Destroyed with its host window: the control forgets its windows (and may be freed later).
+      if (hwnd_ == hwnd) WindowsDestroyed();
+      break;
   }
+  return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+LRESULT TcxGrid::SiteMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (site_.Handle() == hwnd) return site_.Message(msg, wp, lp);
+  return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 void TcxGrid::DestroyWindows() {

@@ -78,6 +78,10 @@ class TcxGrid {
   // The painting and input of the site window.
   GridSite &Site() { return site_; }
 
+  // The messages of the grid window and of the site window (their window procedure hands them here).
+  LRESULT GridMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT SiteMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+
  private:
   std::wstring name_;
   HWND parent_ = nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/Dropped.h"
 #include "kit/Gdi.h"
 #include "kit/Localizer.h"
 #include "kit/grid/CellText.h"
@@ -51,6 +52,7 @@ bool RaiseDraw(const Handler &handler, Args &&...args) {
   try {
     handler(std::forward<Args>(args)..., done);
   } catch (...) {
+    kit::ReportDropped();
     return false;
   }
   return done;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "kit/Dropped.h"
 #include "kit/Gdi.h"
 #include "kit/grid/Grid.h"
 #include "kit/grid/TableView.h"
@@ -288,6 +289,7 @@ LRESULT GridSite::Message(UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     }
   } catch (...) {
+    kit::ReportDropped();
     return 0;
   }
   return DefWindowProcW(hwnd_, msg, wp, lp);

@@ -27,7 +27,6 @@ TcxGridColumn *TcxGridTableView::CreateColumn() {
   TcxGridColumn *column = columns_.back().get();
   if (static_cast<int>(byItem_.size()) <= item) byItem_.resize(static_cast<size_t>(item) + 1, nullptr);
   byItem_[static_cast<size_t>(item)] = column;
-  DataController.SetItemTag(item, column);
   Changed();
   return column;
 }
@@ -40,16 +39,6 @@ TcxGridColumn *TcxGridTableView::Columns(int index) const {
 TcxGridColumn *TcxGridTableView::ColumnOfItem(int itemIndex) const {
   if (itemIndex < 0 || itemIndex >= static_cast<int>(byItem_.size())) return nullptr;
   return byItem_[static_cast<size_t>(itemIndex)];
-}
-
-int TcxGridTableView::VisibleColumnCount() const {
-  return static_cast<int>(std::count_if(columns_.begin(), columns_.end(), [](auto &c) { return c->Visible(); }));
-}
-
-TcxGridColumn *TcxGridTableView::FindColumnByName(const std::wstring &name) const {
-  for (auto &c : columns_)
-    if (c->Name() == name) return c.get();
-  return nullptr;
 }
 
 void TcxGridTableView::MoveColumn(TcxGridColumn *column, int index) {
@@ -140,10 +129,6 @@ void TcxGridTableController::SetLeftPos(int pos) {
   if (pos == leftPos_) return;
   leftPos_ = pos;
   view_.Changed();
-}
-
-void TcxGridTableController::MakeFocusedRowVisible() {
-  if (view_.grid_) view_.grid_->Site().FocusRow(FocusedRowIndex());
 }
 
 }  // namespace kit

@@ -55,19 +55,18 @@ struct TcxGridTableOptionsView {
 };
 
 struct TcxGridTableOptionsSelection {
-  bool CellSelect = true;
+  bool CellSelect = true;  // changes nothing: the grid always focuses and selects whole rows
   bool HideSelection = false;
-  bool UnselectFocusedRecordOnExit = true;
-  bool InvertSelect = true;
-  bool MultiSelect = false;
+  bool UnselectFocusedRecordOnExit = true;  // changes nothing: the focused row stays selected on exit
+  bool InvertSelect = true;  // changes nothing: a click never unselects the focused row
+  bool MultiSelect = false;  // changes nothing: the grid selects one row at most
 };
 
 struct TcxGridTableOptionsData {
-  bool Editing = true;
+  bool Editing = true;  // changes nothing: the grid has no in-place editors, its cells are never edited
 };
 
 struct TcxGridTableOptionsCustomize {
-  bool ColumnFiltering = true;  // no filter drop-down exists; kept for completeness
   bool ColumnGrouping = true;   // headers may be dragged to the group-by box
   bool ColumnHiding = false;    // headers may be dragged off to hide their columns
   bool ColumnHidingOnGrouping = true;  // grouping by a column hides it until it is ungrouped
@@ -85,31 +84,14 @@ struct TcxGridTableViewStyles {
   TcxStyle *Footer = nullptr;
 };
 
-// The filter drop-down of a column. This grid offers none, so the controller never has one.
-class TcxGridFilterPopup {
- public:
-  void CloseUp() {}
-};
-
-// The in-place editor's controller. The grid never edits while OptionsData.Editing is false, and it
-// has no in-place editors at all, so it never is editing.
-class TcxGridEditingController {
- public:
-  bool IsEditing() const { return false; }
-  void HideEdit(bool accept) {}
-};
-
 class TcxGridTableController {
  public:
   explicit TcxGridTableController(TcxGridTableView &view) : view_(view) {}
-  // The open filter drop-down, or null (always null: the grid has no filter drop-down).
-  TcxGridFilterPopup *FilterPopup() const { return nullptr; }
   // Whether the column chooser (customization form) is open; setting false closes it.
   bool Customization() const;
   void SetCustomization(bool open);
   // The column chooser's form while it exists (shown or hidden), else null.
   TcxGridCustomizationForm *CustomizationForm() const;
-  TcxGridEditingController *EditingController() { return &editing_; }
 
   // The first row shown at the top, and the focused row (-1: none).
   int TopRowIndex() const { return topRow_; }
@@ -118,12 +100,10 @@ class TcxGridTableController {
   void SetFocusedRowIndex(int row);  // scrolls it into view; raises OnFocusedRecordChanged
   int LeftPos() const { return leftPos_; }  // horizontal scroll offset in pixels
   void SetLeftPos(int pos);
-  void MakeFocusedRowVisible();
 
  private:
   friend class GridSite;
   TcxGridTableView &view_;
-  TcxGridEditingController editing_;
   int topRow_ = 0;
   int leftPos_ = 0;
 };
@@ -148,9 +128,6 @@ class TcxGridTableView {
   TcxGridColumn *Columns(int index) const;  // by position; null outside 0..ColumnCount-1
   // The column that shows the item, or null.
   TcxGridColumn *ColumnOfItem(int itemIndex) const;
-  int VisibleColumnCount() const;
-  // Columns whose Name matches exactly; null when none.
-  TcxGridColumn *FindColumnByName(const std::wstring &name) const;
 
   TcxGridTableOptionsView OptionsView;
   TcxGridTableOptionsSelection OptionsSelection;

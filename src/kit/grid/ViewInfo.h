@@ -37,7 +37,6 @@ struct TcxCustomGridRecord {
   bool Expanded = false;    // group rows
   bool Focused = false;
   bool Selected = false;
-  bool IsData() const { return Kind == TcxGridRowKind::Data; }
   bool IsGroup() const { return Kind == TcxGridRowKind::Group; }
 };
 using TcxGridGroupRow = TcxCustomGridRecord;

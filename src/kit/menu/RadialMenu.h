@@ -75,7 +75,7 @@ class TdxRibbonRadialMenu : public TScreenForm {
   // holds there: the pixels round the disc stay as they are, those of its smooth edge blend into them.
   void PaintTo(HDC dc) const;
 
-  LRESULT Message(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT Message(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   // A key pressed while the menu is shown; false for a key the menu does not use. (The window's
   // WM_KEYDOWN and the keyboard watch both come here.)
   bool KeyDown(WPARAM key);

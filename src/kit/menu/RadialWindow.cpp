@@ -1,7 +1,9 @@
 // The radial menu's window: its class, its creation and the messages it answers.
 #include <windowsx.h>
 
+#include "kit/Dropped.h"
 #include "kit/Kit.h"
+#include "kit/forms/WindowClass.h"
 #include "kit/menu/RadialMenu.h"
 
 namespace kit {
@@ -10,26 +12,10 @@ namespace {
 
 // No exception may unwind through the system's frames into the host: an error of any class in the
 // menu or in the command an item runs ends only that message (or that hook call).
-LRESULT CALLBACK RadialMenuProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  try {
-    auto *menu = reinterpret_cast<TdxRibbonRadialMenu *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (menu) return menu->Message(msg, wp, lp);
-  } catch (...) {
-    return 0;
-  }
-  return DefWindowProcW(hwnd, msg, wp, lp);
-}
-
 void RegisterMenuClass() {
-  WNDCLASSEXW wc{};
-  if (GetClassInfoExW(Module(), TdxRibbonRadialMenu::WindowClass, &wc)) return;
-  wc.cbSize = sizeof wc;
-  wc.style = CS_DROPSHADOW;
-  wc.hInstance = Module();
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.lpfnWndProc = RadialMenuProc;
-  wc.lpszClassName = TdxRibbonRadialMenu::WindowClass;
-  if (RegisterClassExW(&wc)) RegisteredClass(TdxRibbonRadialMenu::WindowClass);
+  EnsureWindowClass({.name = TdxRibbonRadialMenu::WindowClass,
+                     .procedure = ObjectWindowProc<TdxRibbonRadialMenu, &TdxRibbonRadialMenu::Message>,
+                     .style = CS_DROPSHADOW});
 }
 
 POINT ClientPoint(LPARAM lp) { return POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}; }
@@ -63,6 +49,7 @@ LRESULT CALLBACK KeyboardWatch(int code, WPARAM key, LPARAM flags) {
     try {
       if (!released) g_watchingMenu->KeyDown(key);  // may free the menu and end the watch
     } catch (...) {
+      kit::ReportDropped();
     }
     return 1;  // neither half of the key press goes on to the focused window
   }
@@ -88,6 +75,7 @@ LRESULT CALLBACK MouseWatch(int code, WPARAM msg, LPARAM info) {
   try {
     if (code == HC_ACTION && g_watchingMenu && mouse && ButtonDown(msg)) g_watchingMenu->ButtonDownAt(mouse->pt);
   } catch (...) {
+    kit::ReportDropped();
   }
   return CallNextHookEx(g_mouseHook, code, msg, info);  // the press always goes on
 }
@@ -103,8 +91,7 @@ void TdxRibbonRadialMenu::CreateWindowOnce() {
   if (hwnd_) return;
   RegisterMenuClass();
   hwnd_.reset(CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, WindowClass, L"", WS_POPUP, 0, 0, 1,
-                              1, nullptr, nullptr, Module(), nullptr));
-  if (hwnd_) SetWindowLongPtrW(hwnd_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+                              1, nullptr, nullptr, Module(), this));
 }
 
 void TdxRibbonRadialMenu::WatchInput(bool on) {
@@ -120,8 +107,7 @@ void TdxRibbonRadialMenu::WatchInput(bool on) {
   }
 }
 
-LRESULT TdxRibbonRadialMenu::Message(UINT msg, WPARAM wp, LPARAM lp) {
-  HWND h = hwnd_.get();
+LRESULT TdxRibbonRadialMenu::Message(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_PAINT: {
       PaintScope paint(h);

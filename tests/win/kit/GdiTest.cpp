@@ -67,4 +67,22 @@ TEST(Color, SpecialAndSystemColoursBecomeScreenColours) {
   for (const Case &c : cases) EXPECT_EQ(kit::ColorToRGB(c.color, fallback), c.expected) << std::hex << c.color;
 }
 
+// A file owner owns nothing when CreateFileW failed, and closes the file it owns.
+TEST(Gdi, AFileOwnerTakesTheInvalidHandleForNoneAndClosesItsFile) {
+  kit::UniqueFile none(INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(none);
+  EXPECT_FALSE(kit::UniqueFile());
+  const wchar_t *path = L"owned.bin";
+  {
+    kit::UniqueFile file(CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(file);
+    kit::UniqueFile again(CreateFileW(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    EXPECT_FALSE(again);  // shared with no one while open
+  }
+  kit::UniqueFile reopened(CreateFileW(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  EXPECT_TRUE(reopened);  // the first owner closed it
+  reopened.reset();
+  DeleteFileW(path);
+}
+
 }  // namespace

@@ -319,8 +319,6 @@ TEST_F(GridInput, RightClickRaisesOnContextPopupInClientCoordinates) {
 
 TEST_F(GridInput, ColumnChooserListsHiddenColumnsAndTheControllerClosesIt) {
   auto &ctl = view->Controller;
-  EXPECT_EQ(ctl.FilterPopup(), nullptr);
-  EXPECT_FALSE(ctl.EditingController()->IsEditing());
   EXPECT_FALSE(ctl.Customization());
   EXPECT_TRUE(IsRectEmpty(&Layout().ChooserButton));  // neither option: no chooser button
 

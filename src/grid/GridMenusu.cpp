@@ -1,0 +1,3 @@
+#include "grid/GridMenusu.h"
+
+constinit GridMenusu KayitliMenu;
