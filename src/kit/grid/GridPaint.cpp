@@ -79,6 +79,11 @@ void SortGlyph(HDC dc, const RECT &cell, TcxDataSortOrder order, int size, COLOR
   Polygon(dc, pts, 3);
 }
 
+// Numbers and dates are shown whole or as "#"; texts end in "..." where they do not fit.
+TextFit FitOf(const core::Variant &value) {
+  return value.Type() == core::VarType::Text || value.IsEmpty() ? TextFit::Ellipsis : TextFit::Hashes;
+}
+
 // One painting of the site: the layout, the view and what every part of the painting shares.
 class SitePainter {
  public:
@@ -102,6 +107,16 @@ class SitePainter {
     int Index;
     RECT Bounds;
   };
+  // A summary in the bracket after the group value: the item's index and the text.
+  struct BracketEntry {
+    int Index;
+    std::wstring Text;
+  };
+  // Where a summary painted under its column has its text; no text for a blank summary.
+  struct SummaryText {
+    int Left = 0, Right = 0;
+    std::wstring Text;
+  };
 
   HDC dc_;
   const GridLayout &l_;
@@ -121,7 +136,10 @@ class SitePainter {
   void DataRow(const LayoutRow &row, TcxCustomGridRecord &record);
   void GroupRow(const LayoutRow &row, TcxCustomGridRecord &record);
   void GroupRowBand(const LayoutRow &row, const TcxCustomGridRecord &record, TcxCanvas &rowCanvas, int left);
-  std::vector<SummaryCell> GroupSummaryCells(const LayoutRow &row, std::wstring &bracket) const;
+  std::vector<SummaryCell> GroupSummaryCells(const LayoutRow &row, std::vector<BracketEntry> &bracket) const;
+  SummaryText GroupSummaryCell(const LayoutRow &row, TcxCustomGridRecord &record, const TcxCanvas &rowCanvas,
+                               const SummaryCell &cell);
+  std::wstring GroupCaption(const LayoutRow &row, std::vector<BracketEntry> bracket) const;
   void GroupFooterRow(const LayoutRow &row, TcxCustomGridRecord &record);
 };
 
@@ -146,7 +164,7 @@ void SitePainter::FooterCell(TcxGridFooterCellViewInfo &info) {
   canvas.FillRect(info.Bounds);
   RECT edge = info.Bounds;
   DrawEdge(dc_, &edge, BDR_SUNKENOUTER, BF_RECT);
-  canvas.DrawTextAligned(info.Text, Inner(info.Bounds), info.AlignmentHorz);
+  canvas.DrawTextAligned(info.Text, Inner(info.Bounds), info.AlignmentHorz, TextFit::Hashes);
 }
 
 void SitePainter::HeaderCell(HDC target, const RECT &r, TcxGridColumn *column, bool inBox) {
@@ -250,7 +268,7 @@ void SitePainter::DataRow(const LayoutRow &row, TcxCustomGridRecord &record) {
     IntersectClipRect(dc_, info.Bounds.left, info.Bounds.top, info.Bounds.right, info.Bounds.bottom);
     if (!RaiseDraw(view_.OnCustomDrawCell, &view_, &canvas, &info)) {
       canvas.FillRect(info.Bounds);
-      canvas.DrawTextAligned(info.Text, Inner(info.Bounds), info.AlignmentHorz);
+      canvas.DrawTextAligned(info.Text, Inner(info.Bounds), info.AlignmentHorz, FitOf(info.Value));
     }
   }
   for (const LayoutColumn &c : l_.Columns) VLine(dc_, c.Right - 1, rb.top, rb.bottom, pal_.GridLine);
@@ -274,8 +292,9 @@ void SitePainter::GroupRowBand(const LayoutRow &row, const TcxCustomGridRecord &
 }
 
 // The group row's summaries: those shown under their columns (several under one column share its
-// width), the others joined into bracket.
-std::vector<SitePainter::SummaryCell> SitePainter::GroupSummaryCells(const LayoutRow &row, std::wstring &bracket) const {
+// width), and in bracket those of the standard layout, which have no place under a column.
+std::vector<SitePainter::SummaryCell> SitePainter::GroupSummaryCells(const LayoutRow &row,
+                                                                     std::vector<BracketEntry> &bracket) const {
   const RECT &rb = row.Bounds;
   const core::TcxDataSummaryItems &items = data_.Summary.DefaultGroupSummaryItems;
   std::vector<SummaryCell> cells;
@@ -288,7 +307,7 @@ std::vector<SitePainter::SummaryCell> SitePainter::GroupSummaryCells(const Layou
     if (view_.OptionsView.GroupSummaryLayout != gslStandard && lc) {
       cells.push_back({column, i, RECT{lc->Left, rb.top, lc->Right, rb.bottom - 1}});
     } else if (!text.empty()) {
-      bracket += (bracket.empty() ? L"" : L", ") + text;
+      bracket.push_back({i, std::move(text)});
     }
   }
   for (size_t i = 0; i < cells.size();) {
@@ -304,6 +323,49 @@ std::vector<SitePainter::SummaryCell> SitePainter::GroupSummaryCells(const Layou
   return cells;
 }
 
+// Paints a summary under its column (the handler, or right-aligned text) and tells where its text
+// lies, in the font it was painted with; a handler that paints the cell itself keeps its text within
+// a few pixels of the right edge. A blank summary has no text.
+SitePainter::SummaryText SitePainter::GroupSummaryCell(const LayoutRow &row, TcxCustomGridRecord &record,
+                                                       const TcxCanvas &rowCanvas, const SummaryCell &cell) {
+  const RECT &rb = row.Bounds;
+  TcxCanvas canvas(dc_, fonts_, l_.Dpi, pal_.Face, pal_.FaceText);
+  canvas.Font = rowCanvas.Font;
+  canvas.Brush = rowCanvas.Brush;
+  TcxGridGroupSummaryCellViewInfo info;
+  info.Text = data_.Summary.GroupSummaryTexts(row.Info.DataGroupIndex, cell.Index);
+  info.Bounds = cell.Bounds;
+  info.AlignmentHorz = taRightJustify;
+  {
+    SaveDCScope cellSave(dc_);
+    IntersectClipRect(dc_, rb.left, rb.top, rb.right, rb.bottom - 1);
+    if (!RaiseDraw(view_.OnCustomDrawGroupSummaryCell, &view_, &canvas, &record, cell.Column,
+                   data_.Summary.DefaultGroupSummaryItems[cell.Index], &info)) {
+      canvas.FillRect(info.Bounds);
+      canvas.DrawTextAligned(info.Text, Inner(info.Bounds), info.AlignmentHorz, TextFit::Hashes);
+    }
+  }
+  if (info.Text.find_first_not_of(L" \t\r\n") == std::wstring::npos) return SummaryText{};
+  return SummaryText{info.Bounds.right - std::max(pad_, l_.Scale(6)) - canvas.TextWidth(info.Text),
+                     info.Bounds.right - pad_, info.Text};
+}
+
+// "Caption : Value", and after it the bracketed summaries in their items' order.
+std::wstring SitePainter::GroupCaption(const LayoutRow &row, std::vector<BracketEntry> bracket) const {
+  TcxGridColumn *groupColumn = view_.ColumnOfItem(data_.Groups.GroupItemIndex(row.Info.DataGroupIndex));
+  std::wstring caption;
+  if (groupColumn)
+    caption = groupColumn->Caption() + L" : " +
+              GroupValueText(*groupColumn, data_.Groups.GroupValue(row.Info.DataGroupIndex), data_.Locale());
+  std::sort(bracket.begin(), bracket.end(), [](const BracketEntry &a, const BracketEntry &b) { return a.Index < b.Index; });
+  for (size_t i = 0; i < bracket.size(); ++i)
+    caption += (i == 0 ? L" (" : L", ") + bracket[i].Text + (i + 1 == bracket.size() ? L")" : L"");
+  return caption;
+}
+
+// The summaries are painted under their columns first; then the caption and the group value, which
+// are never cut for a summary: a summary whose text they would reach is taken from under its column
+// (its cell is painted over) into the bracket after the value, until the caption reaches none.
 void SitePainter::GroupRow(const LayoutRow &row, TcxCustomGridRecord &record) {
   const RECT &rb = row.Bounds;
   const int left = l_.LevelLeft(row.Info.Level);
@@ -312,44 +374,32 @@ void SitePainter::GroupRow(const LayoutRow &row, TcxCustomGridRecord &record) {
   SelectionColors(rowCanvas, record);
   GroupRowBand(row, record, rowCanvas, left);
 
-  const core::TcxDataSummaryItems &items = data_.Summary.DefaultGroupSummaryItems;
-  std::wstring bracket;
+  std::vector<BracketEntry> bracket;
   const std::vector<SummaryCell> cells = GroupSummaryCells(row, bracket);
-  TcxGridColumn *groupColumn = view_.ColumnOfItem(data_.Groups.GroupItemIndex(row.Info.DataGroupIndex));
-  std::wstring caption;
-  if (groupColumn)
-    caption = groupColumn->Caption() + L" : " +
-              GroupValueText(*groupColumn, data_.Groups.GroupValue(row.Info.DataGroupIndex), data_.Locale());
-  if (!bracket.empty()) caption += L" (" + bracket + L")";
-  // The summaries first, right-aligned in their cells; then the caption, which runs across the
-  // row over the free part of the cells and stops, with an ellipsis, short of the first
-  // summary text it would meet.
+  std::vector<SummaryText> texts;
+  for (const SummaryCell &cell : cells) texts.push_back(GroupSummaryCell(row, record, rowCanvas, cell));
+
   const int captionLeft = left + l_.LevelIndent;
-  int captionRight = contentRight_ - pad_;
-  for (const SummaryCell &cell : cells) {
-    TcxCanvas canvas(dc_, fonts_, l_.Dpi, pal_.Face, pal_.FaceText);
-    canvas.Font = rowCanvas.Font;
-    canvas.Brush = rowCanvas.Brush;
-    TcxGridGroupSummaryCellViewInfo info;
-    info.Text = data_.Summary.GroupSummaryTexts(row.Info.DataGroupIndex, cell.Index);
-    info.Bounds = cell.Bounds;
-    info.AlignmentHorz = taRightJustify;
-    {
-      SaveDCScope cellSave(dc_);
-      IntersectClipRect(dc_, rb.left, rb.top, rb.right, rb.bottom - 1);
-      if (!RaiseDraw(view_.OnCustomDrawGroupSummaryCell, &view_, &canvas, &record, cell.Column, items[cell.Index],
-                     &info)) {
-        canvas.FillRect(info.Bounds);
-        canvas.DrawTextAligned(info.Text, Inner(info.Bounds), info.AlignmentHorz);
-      }
+  // A summary text that lies right of the caption's start and begins before its end (with a gap).
+  auto reached = [&](const SummaryText &t, int captionEnd) {
+    return !t.Text.empty() && t.Right > captionLeft && t.Left - 2 * pad_ < captionEnd;
+  };
+  std::wstring caption = GroupCaption(row, bracket);
+  for (bool moved = true; moved;) {
+    moved = false;
+    const int captionEnd = captionLeft + rowCanvas.TextWidth(caption);
+    for (size_t i = 0; i < cells.size(); ++i) {
+      if (!reached(texts[i], captionEnd)) continue;
+      rowCanvas.FillRect(cells[i].Bounds);
+      bracket.push_back({cells[i].Index, texts[i].Text});
+      texts[i] = SummaryText{};
+      moved = true;
     }
-    // Where the summary's text begins, in the font it was painted with; a handler that
-    // paints the cell itself keeps its text within a few pixels of the right edge.
-    if (info.Text.find_first_not_of(L" \t\r\n") == std::wstring::npos) continue;
-    int textRight = info.Bounds.right - pad_;
-    int textLeft = info.Bounds.right - std::max(pad_, l_.Scale(6)) - canvas.TextWidth(info.Text);
-    if (textRight > captionLeft) captionRight = std::min(captionRight, textLeft - 2 * pad_);
+    if (moved) caption = GroupCaption(row, bracket);
   }
+  int captionRight = contentRight_ - pad_;
+  for (const SummaryText &t : texts)
+    if (!t.Text.empty() && t.Right > captionLeft) captionRight = std::min(captionRight, t.Left - 2 * pad_);
   if (captionRight > captionLeft) {
     int captionWidth = rowCanvas.TextWidth(caption);
     rowCanvas.FillRect(RECT{captionLeft, rb.top, std::min(captionRight, captionLeft + captionWidth + pad_), rb.bottom - 1});
