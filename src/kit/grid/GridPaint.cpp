@@ -346,8 +346,9 @@ SitePainter::SummaryText SitePainter::GroupSummaryCell(const LayoutRow &row, Tcx
     }
   }
   if (info.Text.find_first_not_of(L" \t\r\n") == std::wstring::npos) return SummaryText{};
-  return SummaryText{info.Bounds.right - std::max(pad_, l_.Scale(6)) - canvas.TextWidth(info.Text),
-                     info.Bounds.right - pad_, info.Text};
+  // A text wider than the cell shows "#" within it.
+  const int left = info.Bounds.right - std::max(pad_, l_.Scale(6)) - canvas.TextWidth(info.Text);
+  return SummaryText{std::max<int>(left, info.Bounds.left + 2), info.Bounds.right - pad_, info.Text};
 }
 
 // "Caption : Value", and after it the bracketed summaries in their items' order.
