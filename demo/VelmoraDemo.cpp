@@ -2,7 +2,8 @@
 // a real host does, and shows two grids in its main window, filled with generated account and stock
 // movements (OrnekVeri.cpp) under a settings file made from the library's default settings.
 //   VelmoraDemo.exe                            stays open until closed
-//   VelmoraDemo.exe --screenshot FILE          saves a PNG of the window after it has painted, then exits
+//   VelmoraDemo.exe --screenshot FILE          the account movements grouped by city: a PNG of the
+//                                              window, frame and all, after it has painted, then exits
 //   VelmoraDemo.exe --screenshot-menu FILE     the account movements grouped by city, right-clicked:
 //                                              a PNG of the window with the radial menu open, then exits
 //   VelmoraDemo.exe --screenshot-chart FILE    the same, then "Grafik" > "Pasta Grafik" chosen in the
@@ -232,7 +233,7 @@ int WINAPI wWinMain(HINSTANCE inst, HINSTANCE, PWSTR, int show) {
   wchar_t exe[MAX_PATH];
   std::wstring folder(exe, GetModuleFileNameW(nullptr, exe, MAX_PATH));
   folder.resize(folder.find_last_of(L"\\/") + 1);
-  const bool gruplu = g_resim == Resim::Menu || g_resim == Resim::Grafik;
+  const bool gruplu = g_resim != Resim::Yok;
   ornek::AyarDosyasiHazirla(dll, folder, g_resim != Resim::Yok, gruplu ? ornek::kCariSehreGore : "");
 
   g_cari = api.Olustur(g_main, "CariHr_Q", 0, 0, 1000, 350);

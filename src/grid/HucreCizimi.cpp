@@ -17,7 +17,6 @@ constexpr kit::TColor kBeyaz = 0x00FFFFFF;
 constexpr kit::TColor kSiyah = 0x00000000;
 constexpr kit::TColor kLacivert = 0x00502000;
 constexpr kit::TColor kGumus = 0x00C0C0C0;
-constexpr UINT kOzetMetniBicimi = DT_SINGLELINE | DT_VCENTER | DT_RIGHT;
 
 // The trimmed, lower-cased text of a value, as the rules compare it.
 std::wstring KuralMetni(const core::Variant &deger, const core::DataLocale &yerel) {
@@ -136,10 +135,8 @@ void GrupOzetHucresiniCiz(kit::TcxGridTableView *view, kit::TcxCanvas *canvas, k
     }
     r.left += 2;
     r.right -= 6;
-    HDC dc = canvas->Handle();
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, kit::ColorToRGB(yazi, 0));
-    DrawTextW(dc, metin.c_str(), static_cast<int>(metin.size()), &r, kOzetMetniBicimi);
+    // Right-aligned on one line, vertically centred; a sum too wide for the column shows "#".
+    canvas->DrawTextAligned(metin, r, kit::taRightJustify, kit::TextFit::Hashes);
     bitti = true;
   });
 }

@@ -132,10 +132,64 @@ std::wstring FilterList(const std::wstring &filter) {
   return out;
 }
 
+// The system places a message box in the middle of the screen, which may be far from the form it
+// speaks for. While one is shown, this hook moves the box over the middle of its owner as it is
+// activated (it is laid out by then), kept within the owner's work area.
+class CentredOnOwner {
+ public:
+  explicit CentredOnOwner(HWND owner) : owner_(owner) {
+    if (!owner) return;
+    previous_ = current_;
+    current_ = this;
+    hook_ = SetWindowsHookExW(WH_CBT, Proc, nullptr, GetCurrentThreadId());
+  }
+  ~CentredOnOwner() {
+    if (!owner_) return;
+    if (hook_) UnhookWindowsHookEx(hook_);
+    current_ = previous_;
+  }
+  CentredOnOwner(const CentredOnOwner &) = delete;
+  CentredOnOwner &operator=(const CentredOnOwner &) = delete;
+
+ private:
+  static inline thread_local CentredOnOwner *current_ = nullptr;
+  HWND owner_;
+  HHOOK hook_ = nullptr;
+  CentredOnOwner *previous_ = nullptr;
+  bool done_ = false;
+
+  static LRESULT CALLBACK Proc(int code, WPARAM wp, LPARAM lp) {
+    CentredOnOwner *self = current_;
+    if (self && code == HCBT_ACTIVATE && !self->done_) {
+      HWND box = reinterpret_cast<HWND>(wp);
+      if (GetWindow(box, GW_OWNER) == self->owner_) {
+        self->done_ = true;
+        self->Centre(box);
+      }
+    }
+    return CallNextHookEx(self ? self->hook_ : nullptr, code, wp, lp);
+  }
+
+  void Centre(HWND box) const {
+    RECT o{}, b{};
+    if (!GetWindowRect(owner_, &o) || !GetWindowRect(box, &b)) return;
+    const LONG w = b.right - b.left, h = b.bottom - b.top;
+    LONG x = (o.left + o.right - w) / 2, y = (o.top + o.bottom - h) / 2;
+    MONITORINFO mi{};
+    mi.cbSize = sizeof mi;
+    if (GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &mi)) {
+      x = std::max(mi.rcWork.left, std::min(x, mi.rcWork.right - w));
+      y = std::max(mi.rcWork.top, std::min(y, mi.rcWork.bottom - h));
+    }
+    SetWindowPos(box, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+};
+
 class Win32Dialogs : public IDialogs {
  public:
   void ShowMessage(const std::wstring &text) override {
     HWND owner = GetActiveWindow();
+    CentredOnOwner centred(owner);
     MessageBoxW(owner, text.c_str(), ApplicationTitle().c_str(), MB_OK | (owner ? 0 : MB_TASKMODAL));
   }
 

@@ -106,7 +106,6 @@ class PaintScope {
   PaintScope &operator=(const PaintScope &) = delete;
   ~PaintScope() { EndPaint(hwnd_, &ps_); }
   HDC dc() const { return dc_; }
-  const RECT &dirty() const { return ps_.rcPaint; }
 
  private:
   HWND hwnd_;

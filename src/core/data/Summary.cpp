@@ -21,7 +21,9 @@ TcxDataSummaryItem *TcxDataSummaryItems::Items(int index) const {
 TcxDataSummaryItem *TcxDataSummaryItems::Add() {
   items_.push_back(std::make_unique<TcxDataSummaryItem>());
   items_.back()->Position = defaultPosition_;
-  return items_.back().get();
+  TcxDataSummaryItem *item = items_.back().get();
+  Changed();
+  return item;
 }
 
 TcxDataSummaryItem *TcxDataSummaryItems::Add(int itemIndex, TcxSummaryKind kind, std::wstring format) {
@@ -35,12 +37,14 @@ TcxDataSummaryItem *TcxDataSummaryItems::Add(int itemIndex, TcxSummaryKind kind,
 void TcxDataSummaryItems::Delete(int index) {
   Items(index);
   items_.erase(items_.begin() + index);
+  Changed();
 }
 
 bool TcxDataSummaryItems::Remove(TcxDataSummaryItem *item) {
   const int index = IndexOf(item);
   if (index < 0) return false;
   items_.erase(items_.begin() + index);
+  Changed();
   return true;
 }
 
@@ -50,7 +54,15 @@ int TcxDataSummaryItems::IndexOf(const TcxDataSummaryItem *item) const {
   return -1;
 }
 
-void TcxDataSummaryItems::Clear() { items_.clear(); }
+void TcxDataSummaryItems::Clear() {
+  if (items_.empty()) return;
+  items_.clear();
+  Changed();
+}
+
+void TcxDataSummaryItems::Changed() {
+  if (owner_) owner_->ItemsChanged();
+}
 
 // --- DataSummary -----------------------------------------------------------------------------------
 
@@ -66,7 +78,13 @@ Shape ShapeOf(const TcxDataSummaryItems &items) {
 
 }  // namespace
 
-DataSummary::DataSummary(DataController &owner) : owner_(owner) {}
+DataSummary::DataSummary(DataController &owner) : owner_(owner) {
+  FooterSummaryItems.owner_ = this;
+  DefaultGroupSummaryItems.owner_ = this;
+}
+
+// The footer and group rows show other summaries: the controller's views paint again.
+void DataSummary::ItemsChanged() { owner_.Changed(false); }
 
 // Adds the cell of a part (a group) into the cell of the whole.
 void DataSummary::Fold(int kind, const Cell &from, Cell &to) {

@@ -30,7 +30,10 @@ class TcxDataSummaryItem {
   void *Tag = nullptr;  // free for the owner's use
 };
 
-// A collection of summary items; items keep their address until deleted.
+class DataSummary;
+
+// A collection of summary items; items keep their address until deleted. Adding, deleting and
+// clearing items is a change of the data controller that owns the collection (its OnChanged).
 class TcxDataSummaryItems {
  public:
   int Count() const { return static_cast<int>(items_.size()); }
@@ -48,6 +51,8 @@ class TcxDataSummaryItems {
   friend class DataController;
   std::vector<std::unique_ptr<TcxDataSummaryItem>> items_;
   TcxSummaryPosition defaultPosition_ = spGroup;
+  DataSummary *owner_ = nullptr;
+  void Changed();
 };
 
 class DataSummary {
@@ -87,7 +92,9 @@ class DataSummary {
   std::vector<Cell> footer_;
   std::vector<Cell> groups_;  // data group * default group items
 
+  friend class TcxDataSummaryItems;
   static void Fold(int kind, const Cell &from, Cell &to);
+  void ItemsChanged();
   void Invalidate() { dirty_ = true; }
   void Ensure();
   const Cell &FooterCell(int index);

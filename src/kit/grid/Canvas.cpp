@@ -125,16 +125,25 @@ MeasuredLine Ellipsize(HDC dc, const MeasuredLine &whole, int width) {
   return Measure(dc, start + dots);
 }
 
+// As many "#" as fit in width: what a number too wide for its place shows.
+MeasuredLine Hashes(HDC dc, int width) {
+  const MeasuredLine one = Measure(dc, L"#");
+  const int advance = one.Ends.empty() ? 0 : one.Ends.back();
+  if (advance <= 0) return MeasuredLine{};
+  const int n = std::max(0, (width - one.Before - one.After) / advance);
+  return Measure(dc, std::wstring(static_cast<size_t>(n), L'#'));
+}
+
 }  // namespace
 
 int TcxCanvas::TextWidth(const std::wstring &text) { return Measure(Handle(), text).Width(); }
 
-void TcxCanvas::DrawTextAligned(const std::wstring &text, const RECT &r, TAlignment align) {
+void TcxCanvas::DrawTextAligned(const std::wstring &text, const RECT &r, TAlignment align, TextFit fit) {
   HDC dc = Handle();
   const int width = r.right - r.left;
   if (text.empty() || width <= 0 || r.bottom <= r.top) return;
   MeasuredLine line = Measure(dc, text);
-  if (line.Width() > width) line = Ellipsize(dc, line, width);
+  if (line.Width() > width) line = fit == TextFit::Hashes ? Hashes(dc, width) : Ellipsize(dc, line, width);
   if (line.Text.empty()) return;
   int x = r.left + line.Before;
   if (align == taRightJustify)

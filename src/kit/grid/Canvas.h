@@ -19,6 +19,10 @@ using TFontStyles = std::uint8_t;  // a set of TFontStyle bits
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
+// What a line of text that is too wide for its place shows: a text its start and "...", a number
+// (amount, count, date) "#" characters across the place, since a shortened figure reads as another.
+enum class TextFit { Ellipsis, Hashes };
+
 struct TcxFont {
   std::wstring Name = L"Tahoma";
   int Size = 8;  // points
@@ -71,10 +75,11 @@ class TcxCanvas {
   void FillRect(const RECT &r);
   // Draws text in the font and font colour, with a transparent background.
   void DrawText(const std::wstring &text, RECT r, UINT format);
-  // Draws one line of text inside r, aligned, vertically centred, ending in "..." when it does not
-  // fit. The glyphs are placed at the advances the font reports (GetTextExtentExPointW), so the ink
-  // lies where the text was measured to lie: whole, with its margin, and never cut by r.
-  void DrawTextAligned(const std::wstring &text, const RECT &r, TAlignment align);
+  // Draws one line of text inside r, aligned, vertically centred; when it does not fit, it ends in
+  // "..." or is replaced by "#" characters, as fit says. The glyphs are placed at the advances the
+  // font reports (GetTextExtentExPointW), so the ink lies where the text was measured to lie: whole,
+  // with its margin, and never cut by r.
+  void DrawTextAligned(const std::wstring &text, const RECT &r, TAlignment align, TextFit fit = TextFit::Ellipsis);
   // The width DrawTextAligned needs for text in the canvas's font: its advances plus the ink that
   // the first and last glyphs put outside them.
   int TextWidth(const std::wstring &text);

@@ -79,12 +79,42 @@ RECT TcxGridCustomizationForm::CloseButtonRect() const {
   return RECT{std::max<LONG>(t.left, t.right - side), t.top, t.right, t.bottom};
 }
 
+namespace {
+
+std::wstring HintText(bool listEmpty) {
+  return listEmpty ? Localize(L"sColumnChooserHint", L"Drag a column header here to hide it")
+                   : Localize(L"sColumnChooserShowHint",
+                              L"Drag a column onto the headers, or double-click it, to show it again");
+}
+
+}  // namespace
+
+// The hint's height below the list: as tall as its lines need at the window's width, every line whole.
+int TcxGridCustomizationForm::HintHeight() const {
+  RECT rc{};
+  if (hwnd_) GetClientRect(hwnd_.get(), &rc);
+  RECT text{0, 0, std::max<LONG>(rc.right - 2 * Scaled(6, dpi_), 1), 0};
+  WindowDC dc(hwnd_.get());
+  SelectObjectScope font(dc.dc(), GetStockObject(DEFAULT_GUI_FONT));
+  const std::wstring hint = HintText(false);
+  DrawTextW(dc.dc(), hint.c_str(), -1, &text, DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+  return std::max<int>(Scaled(44, dpi_), text.bottom - text.top + 2 * Scaled(4, dpi_));
+}
+
+RECT TcxGridCustomizationForm::HintRect() const {
+  RECT rc{};
+  if (hwnd_) GetClientRect(hwnd_.get(), &rc);
+  const LONG title = TitleRect().bottom;
+  if (!list_ || !IsWindowVisible(list_)) return RECT{rc.left, title, rc.right, rc.bottom};
+  return RECT{rc.left, std::max<LONG>(title, rc.bottom - HintHeight()), rc.right, rc.bottom};
+}
+
 void TcxGridCustomizationForm::Arrange() {
   if (!hwnd_ || !list_) return;
   RECT rc;
   GetClientRect(hwnd_.get(), &rc);
-  int top = TitleRect().bottom, hint = Scaled(44, dpi_);
-  MoveWindow(list_, 0, top, rc.right, std::max<LONG>(rc.bottom - top - hint, 0), TRUE);
+  const int top = TitleRect().bottom;
+  MoveWindow(list_, 0, top, rc.right, std::max<LONG>(rc.bottom - top - HintHeight(), 0), TRUE);
 }
 
 void TcxGridCustomizationForm::Refresh() {
@@ -156,11 +186,9 @@ void TcxGridCustomizationForm::Paint(HDC dc) {
   // Below the list (or in its place while it is empty): what the user can do here.
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
   const bool empty = !list_ || !IsWindowVisible(list_);
-  RECT hint = rc;
-  hint.top = empty ? title.bottom : std::max<LONG>(title.bottom, rc.bottom - Scaled(44, dpi_));
+  RECT hint = HintRect();
   InflateRect(&hint, -Scaled(6, dpi_), -Scaled(4, dpi_));
-  std::wstring help = empty ? Localize(L"sColumnChooserHint", L"Drag a column header here to hide it")
-                            : Localize(L"sColumnChooserShowHint", L"Drag a column onto the headers, or double-click it, to show it again");
+  std::wstring help = HintText(empty);
   DrawTextW(dc, help.c_str(), -1, &hint, (empty ? DT_CENTER : DT_LEFT) | DT_WORDBREAK | DT_NOPREFIX);
 }
 

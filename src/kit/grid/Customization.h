@@ -41,6 +41,9 @@ class TcxGridCustomizationForm : public TScreenForm {
   // Client-area parts: the title strip, its close button, the list and the hint below it.
   RECT TitleRect() const;
   RECT CloseButtonRect() const;
+  // Where the hint is written: below the list, tall enough for all its lines, or in the list's
+  // place while the list is empty.
+  RECT HintRect() const;
 
   LRESULT Message(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   // Messages of the list box, which it sees before the list box does: a press and a move on an
@@ -61,6 +64,7 @@ class TcxGridCustomizationForm : public TScreenForm {
   int pressItem_ = -1;
   bool closeHot_ = false;
 
+  int HintHeight() const;
   void Arrange();
   void Paint(HDC dc);
   static LRESULT CALLBACK ListProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);

@@ -81,294 +81,402 @@ void SortGlyph(HDC dc, const RECT &cell, TcxDataSortOrder order, int size, COLOR
   Polygon(dc, pts, 3);
 }
 
+// Numbers and dates are shown whole or as "#"; texts end in "..." where they do not fit.
+TextFit FitOf(const core::Variant &value) {
+  return value.Type() == core::VarType::Text || value.IsEmpty() ? TextFit::Ellipsis : TextFit::Hashes;
+}
+
+// One painting of the site: the layout, the view and what every part of the painting shares.
+class SitePainter {
+ public:
+  SitePainter(HDC dc, const GridLayout &l, TcxGridTableView &view, FontCache &fonts, bool focused)
+      : dc_(dc), l_(l), view_(view), data_(view.DataController), fonts_(fonts), focused_(focused),
+        showSelection_(focused || !view.OptionsSelection.HideSelection),
+        contentRight_(std::max(l.Columns.empty() ? l.ColumnsLeft() : l.Columns.back().Right, l.Width)),
+        contentFont_(ContentFont(view)), headerFont_(HeaderFont(view)), groupFont_(GroupFont(view)),
+        footerFont_(FooterFont(view)), pad_(l.Scale(3)), glyph_(l.Scale(8)) {}
+
+  void Background();
+  void GroupByBox();
+  void Headers();
+  void Rows();
+  void Footer();
+
+ private:
+  // A summary shown under its column in a group row: the column, the item's index, the cell.
+  struct SummaryCell {
+    TcxGridColumn *Column;
+    int Index;
+    RECT Bounds;
+  };
+  // A summary in the bracket after the group value: the item's index and the text.
+  struct BracketEntry {
+    int Index;
+    std::wstring Text;
+  };
+  // Where a summary painted under its column has its text; no text for a blank summary.
+  struct SummaryText {
+    int Left = 0, Right = 0;
+    std::wstring Text;
+  };
+
+  HDC dc_;
+  const GridLayout &l_;
+  TcxGridTableView &view_;
+  core::DataController &data_;
+  FontCache &fonts_;
+  const bool focused_, showSelection_;
+  const int contentRight_;
+  const PartFont contentFont_, headerFont_, groupFont_, footerFont_;
+  const Palette pal_;
+  const int pad_, glyph_;
+
+  RECT Inner(const RECT &r) const { return RECT{r.left + pad_, r.top, r.right - pad_, r.bottom}; }
+  void SelectionColors(TcxCanvas &canvas, const TcxCustomGridRecord &record) const;
+  void FooterCell(TcxGridFooterCellViewInfo &info);
+  void HeaderCell(HDC target, const RECT &r, TcxGridColumn *column, bool inBox);
+  void DataRow(const LayoutRow &row, TcxCustomGridRecord &record);
+  void GroupRow(const LayoutRow &row, TcxCustomGridRecord &record);
+  void GroupRowBand(const LayoutRow &row, const TcxCustomGridRecord &record, TcxCanvas &rowCanvas, int left);
+  std::vector<SummaryCell> GroupSummaryCells(const LayoutRow &row, std::vector<BracketEntry> &bracket) const;
+  SummaryText GroupSummaryCell(const LayoutRow &row, TcxCustomGridRecord &record, const TcxCanvas &rowCanvas,
+                               const SummaryCell &cell);
+  std::wstring GroupCaption(const LayoutRow &row, std::vector<BracketEntry> bracket) const;
+  void GroupFooterRow(const LayoutRow &row, TcxCustomGridRecord &record);
+};
+
+void SitePainter::Background() {
+  Fill(dc_, RECT{0, 0, l_.Width, l_.Height}, pal_.Window);
+  SetBkMode(dc_, TRANSPARENT);
+}
+
+void SitePainter::SelectionColors(TcxCanvas &canvas, const TcxCustomGridRecord &record) const {
+  if (!record.Focused || !showSelection_) return;
+  canvas.Brush.Color = focused_ ? clHighlight : clBtnFace;
+  canvas.Font.Color = focused_ ? clHighlightText : clWindowText;
+}
+
+// A footer or group-footer cell: the handler paints it, or it is a sunken cell with aligned text.
+void SitePainter::FooterCell(TcxGridFooterCellViewInfo &info) {
+  TcxCanvas canvas(dc_, fonts_, l_.Dpi, pal_.Face, pal_.FaceText);
+  SetFont(canvas, footerFont_, view_.Styles.Footer);
+  SaveDCScope cellSave(dc_);
+  IntersectClipRect(dc_, info.Bounds.left, info.Bounds.top, info.Bounds.right, info.Bounds.bottom);
+  if (RaiseDraw(view_.OnCustomDrawFooterCell, &view_, &canvas, &info)) return;
+  canvas.FillRect(info.Bounds);
+  RECT edge = info.Bounds;
+  DrawEdge(dc_, &edge, BDR_SUNKENOUTER, BF_RECT);
+  canvas.DrawTextAligned(info.Text, Inner(info.Bounds), info.AlignmentHorz, TextFit::Hashes);
+}
+
+void SitePainter::HeaderCell(HDC target, const RECT &r, TcxGridColumn *column, bool inBox) {
+  TcxCanvas canvas(target, fonts_, l_.Dpi, pal_.Face, pal_.FaceText);
+  SetFont(canvas, headerFont_, view_.Styles.Header);
+  canvas.FillRect(r);
+  RECT edge = r;
+  DrawEdge(target, &edge, BDR_RAISEDINNER, BF_RECT);
+  if (!column) return;
+  RECT text{r.left + pad_ + 1, r.top, r.right - pad_ - 1, r.bottom};
+  // The caption keeps a gap before the sort arrow.
+  if (column->SortOrder() != soNone) text.right = std::min<LONG>(text.right, SortGlyphLeft(r, glyph_) - pad_ - 1);
+  canvas.DrawTextAligned(column->Caption(), text, inBox ? taLeftJustify : column->HeaderAlignmentHorz);
+  SortGlyph(target, r, column->SortOrder(), glyph_, pal_.Shadow);
+}
+
+void SitePainter::GroupByBox() {
+  if (!l_.HasGroupByBox) return;
+  Fill(dc_, l_.GroupByBox, pal_.Shadow);
+  if (l_.GroupButtons.empty()) {
+    // Dark text on the mid-grey box: the button face's light grey would hardly show on it.
+    TcxCanvas canvas(dc_, fonts_, l_.Dpi, pal_.Shadow, pal_.FaceText);
+    SetFont(canvas, headerFont_, nullptr);
+    canvas.Font.Style = 0;
+    RECT text{l_.GroupByBox.left + l_.Scale(10), l_.GroupByBox.top, l_.GroupByBox.right - l_.Scale(4),
+              l_.GroupByBox.bottom};
+    canvas.DrawTextAligned(Localize(L"sGroupByBoxHint", L"Drag a column header here to group by that column"), text,
+                           taLeftJustify);
+  }
+  for (size_t i = 0; i < l_.GroupButtons.size(); ++i) {
+    const LayoutButton &b = l_.GroupButtons[i];
+    if (i > 0) {  // a connector from the previous button down to this one
+      const RECT &p = l_.GroupButtons[i - 1].Bounds;
+      int x = p.right - l_.Scale(6);
+      VLine(dc_, x, p.bottom, (b.Bounds.top + b.Bounds.bottom) / 2 + 1, pal_.Text);
+      HLine(dc_, x, b.Bounds.left, (b.Bounds.top + b.Bounds.bottom) / 2, pal_.Text);
+    }
+    HeaderCell(dc_, b.Bounds, b.Column, true);
+  }
+}
+
+void SitePainter::Headers() {
+  if (!l_.HasHeader) return;
+  SaveDCScope save(dc_);
+  IntersectClipRect(dc_, l_.Header.left, l_.Header.top, l_.Header.right, l_.Header.bottom);
+  int right = l_.Columns.empty() ? l_.ColumnsLeft() : l_.Columns.back().Right;
+  HeaderCell(dc_, RECT{l_.IndicatorWidth - l_.LeftPos, l_.Header.top, std::max(right, l_.Width), l_.Header.bottom},
+             nullptr, false);
+  if (l_.IndicatorWidth) {
+    HeaderCell(dc_, l_.ChooserButton, nullptr, false);
+    // The chooser glyph: three short lines, like a list.
+    RECT g = l_.ChooserButton;
+    int cx = (g.left + g.right) / 2, cy = (g.top + g.bottom) / 2, half = l_.Scale(3);
+    for (int k = -1; k <= 1; ++k) HLine(dc_, cx - half, cx + half + 1, cy + k * l_.Scale(3), pal_.FaceText);
+  }
+  for (const LayoutColumn &c : l_.Columns)
+    if (c.Right > 0 && c.Left < l_.Width)
+      HeaderCell(dc_, RECT{c.Left, l_.Header.top, c.Right, l_.Header.bottom}, c.Column, false);
+}
+
+void SitePainter::Rows() {
+  SaveDCScope save(dc_);
+  IntersectClipRect(dc_, l_.RowsArea.left, l_.RowsArea.top, l_.RowsArea.right, l_.RowsArea.bottom);
+  if (data_.RowCount() == 0) {
+    TcxCanvas canvas(dc_, fonts_, l_.Dpi, pal_.Window, pal_.Gray);
+    SetFont(canvas, contentFont_, nullptr);
+    canvas.Font.Color = clGrayText;
+    RECT r{l_.RowsArea.left, l_.RowsArea.top + l_.Scale(4), l_.RowsArea.right,
+           l_.RowsArea.top + l_.Scale(4) + l_.DataRowHeight};
+    canvas.DrawTextAligned(Localize(L"sNoData", L"<No data to display>"), r, taCenter);
+  }
+  for (const LayoutRow &row : l_.Rows) {
+    TcxCustomGridRecord record = view_.RecordOfRow(row.RowIndex);
+    const RECT &rb = row.Bounds;
+    if (l_.IndicatorWidth) Fill(dc_, RECT{-l_.LeftPos, rb.top, l_.IndicatorWidth - l_.LeftPos, rb.bottom}, pal_.Face);
+    switch (row.Info.Kind) {
+      case core::RowKind::Data: DataRow(row, record); break;
+      case core::RowKind::Group: GroupRow(row, record); break;
+      case core::RowKind::GroupFooter: GroupFooterRow(row, record); break;
+    }
+  }
+}
+
+void SitePainter::DataRow(const LayoutRow &row, TcxCustomGridRecord &record) {
+  const RECT &rb = row.Bounds;
+  for (const LayoutColumn &c : l_.Columns) {
+    if (c.Right <= 0 || c.Left >= l_.Width) continue;
+    TcxCanvas canvas(dc_, fonts_, l_.Dpi, pal_.Window, pal_.Text);
+    SetFont(canvas, contentFont_, view_.Styles.Content);
+    SelectionColors(canvas, record);
+    TcxGridTableDataCellViewInfo info;
+    info.GridRecord = &record;
+    info.Item = c.Column;
+    info.Value = data_.GetValue(row.Info.RecordIndex, c.Column->ItemIndex());
+    info.Text = view_.DisplayText(*c.Column, info.Value);
+    info.Bounds = RECT{c.Left, rb.top, c.Right - 1, rb.bottom - 1};
+    info.Selected = record.Selected;
+    info.Focused = record.Focused;
+    info.AlignmentHorz = c.Column->Properties.Alignment.Horz;
+    SaveDCScope cellSave(dc_);
+    IntersectClipRect(dc_, info.Bounds.left, info.Bounds.top, info.Bounds.right, info.Bounds.bottom);
+    if (!RaiseDraw(view_.OnCustomDrawCell, &view_, &canvas, &info)) {
+      canvas.FillRect(info.Bounds);
+      canvas.DrawTextAligned(info.Text, Inner(info.Bounds), info.AlignmentHorz, FitOf(info.Value));
+    }
+  }
+  for (const LayoutColumn &c : l_.Columns) VLine(dc_, c.Right - 1, rb.top, rb.bottom, pal_.GridLine);
+  HLine(dc_, l_.ColumnsLeft(), contentRight_, rb.bottom - 1, pal_.GridLine);
+}
+
+// The group row's background from its level's indent, its bottom line and its expand button.
+void SitePainter::GroupRowBand(const LayoutRow &row, const TcxCustomGridRecord &record, TcxCanvas &rowCanvas,
+                               int left) {
+  const RECT &rb = row.Bounds;
+  rowCanvas.FillRect(RECT{left, rb.top, contentRight_, rb.bottom - 1});
+  HLine(dc_, left, contentRight_, rb.bottom - 1, pal_.Shadow);
+  int box = l_.Scale(9) | 1;
+  int bx = left + (l_.LevelIndent - box) / 2, by = (rb.top + rb.bottom - box) / 2;
+  Fill(dc_, RECT{bx, by, bx + box, by + box}, pal_.Window);
+  RECT frame{bx, by, bx + box, by + box};
+  UniqueBrush frameBrush(CreateSolidBrush(pal_.Shadow));
+  FrameRect(dc_, &frame, frameBrush.get());
+  HLine(dc_, bx + 2, bx + box - 2, by + box / 2, pal_.Text);
+  if (!record.Expanded) VLine(dc_, bx + box / 2, by + 2, by + box - 2, pal_.Text);
+}
+
+// The group row's summaries: those shown under their columns (several under one column share its
+// width), and in bracket those of the standard layout, which have no place under a column.
+std::vector<SitePainter::SummaryCell> SitePainter::GroupSummaryCells(const LayoutRow &row,
+                                                                     std::vector<BracketEntry> &bracket) const {
+  const RECT &rb = row.Bounds;
+  const core::TcxDataSummaryItems &items = data_.Summary.DefaultGroupSummaryItems;
+  std::vector<SummaryCell> cells;
+  for (int i = 0; i < items.Count(); ++i) {
+    core::TcxDataSummaryItem *item = items[i];
+    if (item->Position != spGroup) continue;
+    std::wstring text = data_.Summary.GroupSummaryTexts(row.Info.DataGroupIndex, i);
+    TcxGridColumn *column = view_.ColumnOfItem(item->ItemIndex);
+    const LayoutColumn *lc = column ? l_.FindColumn(column) : nullptr;
+    if (view_.OptionsView.GroupSummaryLayout != gslStandard && lc) {
+      cells.push_back({column, i, RECT{lc->Left, rb.top, lc->Right, rb.bottom - 1}});
+    } else if (!text.empty()) {
+      bracket.push_back({i, std::move(text)});
+    }
+  }
+  for (size_t i = 0; i < cells.size();) {
+    size_t j = i;
+    while (j < cells.size() && cells[j].Column == cells[i].Column) ++j;
+    int n = static_cast<int>(j - i), w = cells[i].Bounds.right - cells[i].Bounds.left;
+    for (int k = 0; k < n; ++k) {
+      cells[i + k].Bounds.left = cells[i].Bounds.left + w * k / n;
+      cells[i + k].Bounds.right = cells[i].Bounds.left + w * (k + 1) / n;
+    }
+    i = j;
+  }
+  return cells;
+}
+
+// Paints a summary under its column (the handler, or right-aligned text) and tells where its text
+// lies, in the font it was painted with; a handler that paints the cell itself keeps its text within
+// a few pixels of the right edge. A blank summary has no text.
+SitePainter::SummaryText SitePainter::GroupSummaryCell(const LayoutRow &row, TcxCustomGridRecord &record,
+                                                       const TcxCanvas &rowCanvas, const SummaryCell &cell) {
+  const RECT &rb = row.Bounds;
+  TcxCanvas canvas(dc_, fonts_, l_.Dpi, pal_.Face, pal_.FaceText);
+  canvas.Font = rowCanvas.Font;
+  canvas.Brush = rowCanvas.Brush;
+  TcxGridGroupSummaryCellViewInfo info;
+  info.Text = data_.Summary.GroupSummaryTexts(row.Info.DataGroupIndex, cell.Index);
+  info.Bounds = cell.Bounds;
+  info.AlignmentHorz = taRightJustify;
+  {
+    SaveDCScope cellSave(dc_);
+    IntersectClipRect(dc_, rb.left, rb.top, rb.right, rb.bottom - 1);
+    if (!RaiseDraw(view_.OnCustomDrawGroupSummaryCell, &view_, &canvas, &record, cell.Column,
+                   data_.Summary.DefaultGroupSummaryItems[cell.Index], &info)) {
+      canvas.FillRect(info.Bounds);
+      canvas.DrawTextAligned(info.Text, Inner(info.Bounds), info.AlignmentHorz, TextFit::Hashes);
+    }
+  }
+  if (info.Text.find_first_not_of(L" \t\r\n") == std::wstring::npos) return SummaryText{};
+  // A text wider than the cell shows "#" within it.
+  const int left = info.Bounds.right - std::max(pad_, l_.Scale(6)) - canvas.TextWidth(info.Text);
+  return SummaryText{std::max<int>(left, info.Bounds.left + 2), info.Bounds.right - pad_, info.Text};
+}
+
+// "Caption : Value", and after it the bracketed summaries in their items' order.
+std::wstring SitePainter::GroupCaption(const LayoutRow &row, std::vector<BracketEntry> bracket) const {
+  TcxGridColumn *groupColumn = view_.ColumnOfItem(data_.Groups.GroupItemIndex(row.Info.DataGroupIndex));
+  std::wstring caption;
+  if (groupColumn)
+    caption = groupColumn->Caption() + L" : " +
+              GroupValueText(*groupColumn, data_.Groups.GroupValue(row.Info.DataGroupIndex), data_.Locale());
+  std::sort(bracket.begin(), bracket.end(), [](const BracketEntry &a, const BracketEntry &b) { return a.Index < b.Index; });
+  for (size_t i = 0; i < bracket.size(); ++i)
+    caption += (i == 0 ? L" (" : L", ") + bracket[i].Text + (i + 1 == bracket.size() ? L")" : L"");
+  return caption;
+}
+
+// The summaries are painted under their columns first; then the caption and the group value, which
+// are never cut for a summary: a summary whose text they would reach is taken from under its column
+// (its cell is painted over) into the bracket after the value, until the caption reaches none.
+void SitePainter::GroupRow(const LayoutRow &row, TcxCustomGridRecord &record) {
+  const RECT &rb = row.Bounds;
+  const int left = l_.LevelLeft(row.Info.Level);
+  TcxCanvas rowCanvas(dc_, fonts_, l_.Dpi, pal_.Face, pal_.FaceText);
+  SetFont(rowCanvas, groupFont_, view_.Styles.Group);
+  SelectionColors(rowCanvas, record);
+  GroupRowBand(row, record, rowCanvas, left);
+
+  std::vector<BracketEntry> bracket;
+  const std::vector<SummaryCell> cells = GroupSummaryCells(row, bracket);
+  std::vector<SummaryText> texts;
+  for (const SummaryCell &cell : cells) texts.push_back(GroupSummaryCell(row, record, rowCanvas, cell));
+
+  const int captionLeft = left + l_.LevelIndent;
+  // A summary text that lies right of the caption's start and begins before its end (with a gap).
+  auto reached = [&](const SummaryText &t, int captionEnd) {
+    return !t.Text.empty() && t.Right > captionLeft && t.Left - 2 * pad_ < captionEnd;
+  };
+  std::wstring caption = GroupCaption(row, bracket);
+  for (bool moved = true; moved;) {
+    moved = false;
+    const int captionEnd = captionLeft + rowCanvas.TextWidth(caption);
+    for (size_t i = 0; i < cells.size(); ++i) {
+      if (!reached(texts[i], captionEnd)) continue;
+      rowCanvas.FillRect(cells[i].Bounds);
+      bracket.push_back({cells[i].Index, texts[i].Text});
+      texts[i] = SummaryText{};
+      moved = true;
+    }
+    if (moved) caption = GroupCaption(row, bracket);
+  }
+  int captionRight = contentRight_ - pad_;
+  for (const SummaryText &t : texts)
+    if (!t.Text.empty() && t.Right > captionLeft) captionRight = std::min(captionRight, t.Left - 2 * pad_);
+  if (captionRight > captionLeft) {
+    int captionWidth = rowCanvas.TextWidth(caption);
+    rowCanvas.FillRect(RECT{captionLeft, rb.top, std::min(captionRight, captionLeft + captionWidth + pad_), rb.bottom - 1});
+    rowCanvas.DrawTextAligned(caption, RECT{captionLeft, rb.top, captionRight, rb.bottom - 1}, taLeftJustify);
+  }
+}
+
+void SitePainter::GroupFooterRow(const LayoutRow &row, TcxCustomGridRecord &record) {
+  const RECT &rb = row.Bounds;
+  int left = l_.LevelLeft(row.Info.Level + 1);
+  TcxCanvas bandCanvas(dc_, fonts_, l_.Dpi, pal_.Face, pal_.FaceText);
+  SetFont(bandCanvas, footerFont_, view_.Styles.Footer);
+  bandCanvas.FillRect(RECT{left, rb.top, contentRight_, rb.bottom});
+  HLine(dc_, left, contentRight_, rb.bottom - 1, pal_.Shadow);
+  const core::TcxDataSummaryItems &items = data_.Summary.DefaultGroupSummaryItems;
+  for (int i = 0; i < items.Count(); ++i) {
+    core::TcxDataSummaryItem *item = items[i];
+    if (item->Position != spFooter) continue;
+    TcxGridColumn *column = view_.ColumnOfItem(item->ItemIndex);
+    const LayoutColumn *lc = column ? l_.FindColumn(column) : nullptr;
+    if (!lc) continue;
+    TcxGridFooterCellViewInfo info;
+    info.Column = column;
+    info.SummaryItem = item;
+    info.GridRecord = &record;
+    info.Text = data_.Summary.GroupSummaryTexts(row.Info.DataGroupIndex, i);
+    info.Bounds = RECT{std::max(lc->Left, left) + 1, rb.top + l_.Scale(2), lc->Right - 1, rb.bottom - l_.Scale(2)};
+    info.AlignmentHorz = column->Properties.Alignment.Horz;
+    FooterCell(info);
+  }
+}
+
+void SitePainter::Footer() {
+  if (!l_.HasFooter) return;
+  SaveDCScope save(dc_);
+  IntersectClipRect(dc_, l_.Footer.left, l_.Footer.top, l_.Footer.right, l_.Footer.bottom);
+  TcxCanvas bandCanvas(dc_, fonts_, l_.Dpi, pal_.Face, pal_.FaceText);
+  SetFont(bandCanvas, footerFont_, view_.Styles.Footer);
+  bandCanvas.FillRect(l_.Footer);
+  HLine(dc_, l_.Footer.left, l_.Footer.right, l_.Footer.top, pal_.Shadow);
+  const core::TcxDataSummaryItems &items = data_.Summary.FooterSummaryItems;
+  std::vector<int> line(static_cast<size_t>(data_.ItemCount()), 0);
+  for (int i = 0; i < items.Count(); ++i) {
+    core::TcxDataSummaryItem *item = items[i];
+    TcxGridColumn *column = view_.ColumnOfItem(item->ItemIndex);
+    const LayoutColumn *lc = column ? l_.FindColumn(column) : nullptr;
+    if (!lc) continue;
+    int k = line[static_cast<size_t>(item->ItemIndex)]++;
+    int top = l_.Footer.top + l_.Scale(3) + k * l_.FooterLineHeight;
+    TcxGridFooterCellViewInfo info;
+    info.Column = column;
+    info.SummaryItem = item;
+    info.Text = data_.Summary.FooterSummaryTexts(i);
+    info.Bounds = RECT{lc->Left + 1, top, lc->Right - 1, top + l_.FooterLineHeight - 1};
+    info.AlignmentHorz = column->Properties.Alignment.Horz;
+    FooterCell(info);
+  }
+}
+
 }  // namespace
 
 void GridSite::Paint(HDC dc, const GridLayout &l, bool focused) {
   TcxGridTableView &view = *View();
-  core::DataController &data = view.DataController;
-  Palette pal;
-  Fill(dc, RECT{0, 0, l.Width, l.Height}, pal.Window);
-  SetBkMode(dc, TRANSPARENT);
-
   // The handlers may ask for the header cells while they paint.
   view.viewInfo_.HeaderVisible = l.HasHeader;
   view.viewInfo_.HeaderViewInfo.clear();
   for (const LayoutColumn &c : l.Columns)
     view.viewInfo_.HeaderViewInfo.push_back({c.Column, RECT{c.Left, l.Header.top, c.Right, l.Header.bottom}});
-
-  const PartFont contentFont = ContentFont(view), headerFont = HeaderFont(view), groupFont = GroupFont(view),
-                 footerFont = FooterFont(view);
-  const int pad = l.Scale(3);
-  const int glyph = l.Scale(8);
-
-  // A footer or group-footer cell: the handler paints it, or it is a sunken cell with aligned text.
-  auto paintFooterCell = [&](TcxGridFooterCellViewInfo &info) {
-    TcxCanvas canvas(dc, fonts_, l.Dpi, pal.Face, pal.FaceText);
-    SetFont(canvas, footerFont, view.Styles.Footer);
-    SaveDCScope cellSave(dc);
-    IntersectClipRect(dc, info.Bounds.left, info.Bounds.top, info.Bounds.right, info.Bounds.bottom);
-    if (RaiseDraw(view.OnCustomDrawFooterCell, &view, &canvas, &info)) return;
-    canvas.FillRect(info.Bounds);
-    RECT edge = info.Bounds;
-    DrawEdge(dc, &edge, BDR_SUNKENOUTER, BF_RECT);
-    canvas.DrawTextAligned(info.Text, RECT{info.Bounds.left + pad, info.Bounds.top, info.Bounds.right - pad,
-                                           info.Bounds.bottom}, info.AlignmentHorz);
-  };
-
-  auto paintHeaderCell = [&](HDC target, const RECT &r, TcxGridColumn *column, bool inBox) {
-    TcxCanvas canvas(target, fonts_, l.Dpi, pal.Face, pal.FaceText);
-    SetFont(canvas, headerFont, view.Styles.Header);
-    canvas.FillRect(r);
-    RECT edge = r;
-    DrawEdge(target, &edge, BDR_RAISEDINNER, BF_RECT);
-    if (!column) return;
-    RECT text{r.left + pad + 1, r.top, r.right - pad - 1, r.bottom};
-    // The caption keeps a gap before the sort arrow.
-    if (column->SortOrder() != soNone) text.right = std::min<LONG>(text.right, SortGlyphLeft(r, glyph) - pad - 1);
-    canvas.DrawTextAligned(column->Caption(), text, inBox ? taLeftJustify : column->HeaderAlignmentHorz);
-    SortGlyph(target, r, column->SortOrder(), glyph, pal.Shadow);
-  };
-
-  // Group-by box.
-  if (l.HasGroupByBox) {
-    Fill(dc, l.GroupByBox, pal.Shadow);
-    if (l.GroupButtons.empty()) {
-      // Dark text on the mid-grey box: the button face's light grey would hardly show on it.
-      TcxCanvas canvas(dc, fonts_, l.Dpi, pal.Shadow, pal.FaceText);
-      SetFont(canvas, headerFont, nullptr);
-      canvas.Font.Style = 0;
-      RECT text{l.GroupByBox.left + l.Scale(10), l.GroupByBox.top, l.GroupByBox.right - l.Scale(4), l.GroupByBox.bottom};
-      canvas.DrawTextAligned(Localize(L"sGroupByBoxHint", L"Drag a column header here to group by that column"), text,
-                             taLeftJustify);
-    }
-    for (size_t i = 0; i < l.GroupButtons.size(); ++i) {
-      const LayoutButton &b = l.GroupButtons[i];
-      if (i > 0) {  // a connector from the previous button down to this one
-        const RECT &p = l.GroupButtons[i - 1].Bounds;
-        int x = p.right - l.Scale(6);
-        VLine(dc, x, p.bottom, (b.Bounds.top + b.Bounds.bottom) / 2 + 1, pal.Text);
-        HLine(dc, x, b.Bounds.left, (b.Bounds.top + b.Bounds.bottom) / 2, pal.Text);
-      }
-      paintHeaderCell(dc, b.Bounds, b.Column, true);
-    }
-  }
-
-  // Headers.
-  if (l.HasHeader) {
-    SaveDCScope save(dc);
-    IntersectClipRect(dc, l.Header.left, l.Header.top, l.Header.right, l.Header.bottom);
-    int right = l.Columns.empty() ? l.ColumnsLeft() : l.Columns.back().Right;
-    paintHeaderCell(dc, RECT{l.IndicatorWidth - l.LeftPos, l.Header.top, std::max(right, l.Width), l.Header.bottom}, nullptr,
-                    false);
-    if (l.IndicatorWidth) {
-      paintHeaderCell(dc, l.ChooserButton, nullptr, false);
-      // The chooser glyph: three short lines, like a list.
-      RECT g = l.ChooserButton;
-      int cx = (g.left + g.right) / 2, cy = (g.top + g.bottom) / 2, half = l.Scale(3);
-      for (int k = -1; k <= 1; ++k) HLine(dc, cx - half, cx + half + 1, cy + k * l.Scale(3), pal.FaceText);
-    }
-    for (const LayoutColumn &c : l.Columns)
-      if (c.Right > 0 && c.Left < l.Width) paintHeaderCell(dc, RECT{c.Left, l.Header.top, c.Right, l.Header.bottom}, c.Column, false);
-  }
-
-  // Rows.
-  {
-    SaveDCScope save(dc);
-    IntersectClipRect(dc, l.RowsArea.left, l.RowsArea.top, l.RowsArea.right, l.RowsArea.bottom);
-    const bool showSelection = focused || !view.OptionsSelection.HideSelection;
-    const int contentRight = std::max(l.Columns.empty() ? l.ColumnsLeft() : l.Columns.back().Right, l.Width);
-    if (data.RowCount() == 0) {
-      TcxCanvas canvas(dc, fonts_, l.Dpi, pal.Window, pal.Gray);
-      SetFont(canvas, contentFont, nullptr);
-      canvas.Font.Color = clGrayText;
-      RECT r{l.RowsArea.left, l.RowsArea.top + l.Scale(4), l.RowsArea.right, l.RowsArea.top + l.Scale(4) + l.DataRowHeight};
-      canvas.DrawTextAligned(Localize(L"sNoData", L"<No data to display>"), r, taCenter);
-    }
-    for (const LayoutRow &row : l.Rows) {
-      TcxCustomGridRecord record = view.RecordOfRow(row.RowIndex);
-      const RECT &rb = row.Bounds;
-      if (l.IndicatorWidth) Fill(dc, RECT{-l.LeftPos, rb.top, l.IndicatorWidth - l.LeftPos, rb.bottom}, pal.Face);
-      switch (row.Info.Kind) {
-        case core::RowKind::Data: {
-          for (const LayoutColumn &c : l.Columns) {
-            if (c.Right <= 0 || c.Left >= l.Width) continue;
-            RECT cell{c.Left, rb.top, c.Right, rb.bottom};
-            TcxCanvas canvas(dc, fonts_, l.Dpi, pal.Window, pal.Text);
-            SetFont(canvas, contentFont, view.Styles.Content);
-            if (record.Focused && showSelection) {
-              canvas.Brush.Color = focused ? clHighlight : clBtnFace;
-              canvas.Font.Color = focused ? clHighlightText : clWindowText;
-            }
-            TcxGridTableDataCellViewInfo info;
-            info.GridRecord = &record;
-            info.Item = c.Column;
-            info.Value = data.GetValue(row.Info.RecordIndex, c.Column->ItemIndex());
-            info.Text = view.DisplayText(*c.Column, info.Value);
-            info.Bounds = RECT{cell.left, cell.top, cell.right - 1, cell.bottom - 1};
-            info.Selected = record.Selected;
-            info.Focused = record.Focused;
-            info.AlignmentHorz = c.Column->Properties.Alignment.Horz;
-            SaveDCScope cellSave(dc);
-            IntersectClipRect(dc, info.Bounds.left, info.Bounds.top, info.Bounds.right, info.Bounds.bottom);
-            if (!RaiseDraw(view.OnCustomDrawCell, &view, &canvas, &info)) {
-              canvas.FillRect(info.Bounds);
-              canvas.DrawTextAligned(info.Text, RECT{info.Bounds.left + pad, info.Bounds.top, info.Bounds.right - pad,
-                                                     info.Bounds.bottom}, info.AlignmentHorz);
-            }
-          }
-          for (const LayoutColumn &c : l.Columns) VLine(dc, c.Right - 1, rb.top, rb.bottom, pal.GridLine);
-          HLine(dc, l.ColumnsLeft(), contentRight, rb.bottom - 1, pal.GridLine);
-          break;
-        }
-        case core::RowKind::Group: {
-          const TcxStyle *style = view.Styles.Group;
-          int left = l.LevelLeft(row.Info.Level);
-          RECT band{left, rb.top, contentRight, rb.bottom - 1};
-          TcxCanvas rowCanvas(dc, fonts_, l.Dpi, pal.Face, pal.FaceText);
-          SetFont(rowCanvas, groupFont, style);
-          if (record.Focused && showSelection) {
-            rowCanvas.Brush.Color = focused ? clHighlight : clBtnFace;
-            rowCanvas.Font.Color = focused ? clHighlightText : clWindowText;
-          }
-          rowCanvas.FillRect(band);
-          HLine(dc, left, contentRight, rb.bottom - 1, pal.Shadow);
-          // Expand button.
-          int box = l.Scale(9) | 1;
-          int bx = left + (l.LevelIndent - box) / 2, by = (rb.top + rb.bottom - box) / 2;
-          Fill(dc, RECT{bx, by, bx + box, by + box}, pal.Window);
-          RECT frame{bx, by, bx + box, by + box};
-          UniqueBrush frameBrush(CreateSolidBrush(pal.Shadow));
-          FrameRect(dc, &frame, frameBrush.get());
-          HLine(dc, bx + 2, bx + box - 2, by + box / 2, pal.Text);
-          if (!record.Expanded) VLine(dc, bx + box / 2, by + 2, by + box - 2, pal.Text);
-
-          // Summaries under their columns, the others in brackets after the caption.
-          const core::TcxDataSummaryItems &items = data.Summary.DefaultGroupSummaryItems;
-          struct Cell { TcxGridColumn *Column; int Index; RECT Bounds; };
-          std::vector<Cell> cells;
-          std::wstring bracket;
-          for (int i = 0; i < items.Count(); ++i) {
-            core::TcxDataSummaryItem *item = items[i];
-            if (item->Position != spGroup) continue;
-            std::wstring text = data.Summary.GroupSummaryTexts(row.Info.DataGroupIndex, i);
-            TcxGridColumn *column = view.ColumnOfItem(item->ItemIndex);
-            const LayoutColumn *lc = column ? l.FindColumn(column) : nullptr;
-            if (view.OptionsView.GroupSummaryLayout != gslStandard && lc) {
-              cells.push_back({column, i, RECT{lc->Left, rb.top, lc->Right, rb.bottom - 1}});
-            } else if (!text.empty()) {
-              bracket += (bracket.empty() ? L"" : L", ") + text;
-            }
-          }
-          // Several summaries under one column share its width.
-          for (size_t i = 0; i < cells.size();) {
-            size_t j = i;
-            while (j < cells.size() && cells[j].Column == cells[i].Column) ++j;
-            int n = static_cast<int>(j - i), w = cells[i].Bounds.right - cells[i].Bounds.left;
-            for (int k = 0; k < n; ++k) {
-              cells[i + k].Bounds.left = cells[i].Bounds.left + w * k / n;
-              cells[i + k].Bounds.right = cells[i].Bounds.left + w * (k + 1) / n;
-            }
-            i = j;
-          }
-          TcxGridColumn *groupColumn = view.ColumnOfItem(data.Groups.GroupItemIndex(row.Info.DataGroupIndex));
-          std::wstring caption;
-          if (groupColumn)
-            caption = groupColumn->Caption() + L" : " +
-                      GroupValueText(*groupColumn, data.Groups.GroupValue(row.Info.DataGroupIndex), data.Locale());
-          if (!bracket.empty()) caption += L" (" + bracket + L")";
-          // The summaries first, right-aligned in their cells; then the caption, which runs across the
-          // row over the free part of the cells and stops, with an ellipsis, short of the first
-          // summary text it would meet.
-          const int captionLeft = left + l.LevelIndent;
-          int captionRight = contentRight - pad;
-          for (const Cell &cell : cells) {
-            TcxCanvas canvas(dc, fonts_, l.Dpi, pal.Face, pal.FaceText);
-            canvas.Font = rowCanvas.Font;
-            canvas.Brush = rowCanvas.Brush;
-            TcxGridGroupSummaryCellViewInfo info;
-            info.Text = data.Summary.GroupSummaryTexts(row.Info.DataGroupIndex, cell.Index);
-            info.Bounds = cell.Bounds;
-            info.AlignmentHorz = taRightJustify;
-            {
-              SaveDCScope cellSave(dc);
-              IntersectClipRect(dc, rb.left, rb.top, rb.right, rb.bottom - 1);
-              if (!RaiseDraw(view.OnCustomDrawGroupSummaryCell, &view, &canvas, &record, cell.Column, items[cell.Index],
-                             &info)) {
-                canvas.FillRect(info.Bounds);
-                canvas.DrawTextAligned(info.Text, RECT{info.Bounds.left + pad, info.Bounds.top, info.Bounds.right - pad,
-                                                       info.Bounds.bottom}, info.AlignmentHorz);
-              }
-            }
-            // Where the summary's text begins, in the font it was painted with; a handler that
-            // paints the cell itself keeps its text within a few pixels of the right edge.
-            if (info.Text.find_first_not_of(L" \t\r\n") == std::wstring::npos) continue;
-            int textRight = info.Bounds.right - pad;
-            int textLeft = info.Bounds.right - std::max(pad, l.Scale(6)) - canvas.TextWidth(info.Text);
-            if (textRight > captionLeft) captionRight = std::min(captionRight, textLeft - 2 * pad);
-          }
-          if (captionRight > captionLeft) {
-            int captionWidth = rowCanvas.TextWidth(caption);
-            rowCanvas.FillRect(RECT{captionLeft, rb.top, std::min(captionRight, captionLeft + captionWidth + pad), rb.bottom - 1});
-            rowCanvas.DrawTextAligned(caption, RECT{captionLeft, rb.top, captionRight, rb.bottom - 1}, taLeftJustify);
-          }
-          break;
-        }
-        case core::RowKind::GroupFooter: {
-          int left = l.LevelLeft(row.Info.Level + 1);
-          RECT band{left, rb.top, contentRight, rb.bottom};
-          TcxCanvas bandCanvas(dc, fonts_, l.Dpi, pal.Face, pal.FaceText);
-          SetFont(bandCanvas, footerFont, view.Styles.Footer);
-          bandCanvas.FillRect(band);
-          HLine(dc, left, contentRight, rb.bottom - 1, pal.Shadow);
-          const core::TcxDataSummaryItems &items = data.Summary.DefaultGroupSummaryItems;
-          for (int i = 0; i < items.Count(); ++i) {
-            core::TcxDataSummaryItem *item = items[i];
-            if (item->Position != spFooter) continue;
-            TcxGridColumn *column = view.ColumnOfItem(item->ItemIndex);
-            const LayoutColumn *lc = column ? l.FindColumn(column) : nullptr;
-            if (!lc) continue;
-            TcxGridFooterCellViewInfo info;
-            info.Column = column;
-            info.SummaryItem = item;
-            info.GridRecord = &record;
-            info.Text = data.Summary.GroupSummaryTexts(row.Info.DataGroupIndex, i);
-            info.Bounds = RECT{std::max(lc->Left, left) + 1, rb.top + l.Scale(2), lc->Right - 1, rb.bottom - l.Scale(2)};
-            info.AlignmentHorz = column->Properties.Alignment.Horz;
-            paintFooterCell(info);
-          }
-          break;
-        }
-      }
-    }
-  }
-
-  // Footer.
-  if (l.HasFooter) {
-    SaveDCScope save(dc);
-    IntersectClipRect(dc, l.Footer.left, l.Footer.top, l.Footer.right, l.Footer.bottom);
-    TcxCanvas bandCanvas(dc, fonts_, l.Dpi, pal.Face, pal.FaceText);
-    SetFont(bandCanvas, footerFont, view.Styles.Footer);
-    bandCanvas.FillRect(l.Footer);
-    HLine(dc, l.Footer.left, l.Footer.right, l.Footer.top, pal.Shadow);
-    const core::TcxDataSummaryItems &items = data.Summary.FooterSummaryItems;
-    std::vector<int> line(static_cast<size_t>(data.ItemCount()), 0);
-    for (int i = 0; i < items.Count(); ++i) {
-      core::TcxDataSummaryItem *item = items[i];
-      TcxGridColumn *column = view.ColumnOfItem(item->ItemIndex);
-      const LayoutColumn *lc = column ? l.FindColumn(column) : nullptr;
-      if (!lc) continue;
-      int k = line[static_cast<size_t>(item->ItemIndex)]++;
-      int top = l.Footer.top + l.Scale(3) + k * l.FooterLineHeight;
-      TcxGridFooterCellViewInfo info;
-      info.Column = column;
-      info.SummaryItem = item;
-      info.Text = data.Summary.FooterSummaryTexts(i);
-      info.Bounds = RECT{lc->Left + 1, top, lc->Right - 1, top + l.FooterLineHeight - 1};
-      info.AlignmentHorz = column->Properties.Alignment.Horz;
-      paintFooterCell(info);
-    }
-  }
-
+  SitePainter painter(dc, l, view, fonts_, focused);
+  painter.Background();
+  painter.GroupByBox();
+  painter.Headers();
+  painter.Rows();
+  painter.Footer();
   PaintDragImage(dc, l);
 }
 

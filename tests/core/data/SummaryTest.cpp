@@ -135,5 +135,37 @@ TEST(SummaryItems, CollectionKeepsOrderAndPositions) {
   EXPECT_EQ(items.Count(), 0);
 }
 
+// The views of a controller repaint on its OnChanged: items added or taken away are such a change,
+// raised once at the end of an update like every other.
+TEST(SummaryItems, AddingAndDeletingItemsIsAChange) {
+  DataController dc;
+  FillMixed(dc);
+  int changes = 0;
+  dc.OnChanged = [&] { ++changes; };
+  for (TcxDataSummaryItems *items : {&dc.Summary.FooterSummaryItems, &dc.Summary.DefaultGroupSummaryItems}) {
+    changes = 0;
+    TcxDataSummaryItem *item = items->Add(1, skSum, L"0");
+    EXPECT_EQ(changes, 1);
+    items->Delete(0);
+    EXPECT_EQ(changes, 2);
+    item = items->Add();
+    EXPECT_TRUE(items->Remove(item));
+    EXPECT_EQ(changes, 4);
+    EXPECT_FALSE(items->Remove(item));
+    items->Clear();  // already empty
+    EXPECT_EQ(changes, 4);
+    dc.BeginUpdate();
+    items->Add(1, skSum, L"0");
+    items->Add(2, skCount, L"0");
+    items->Clear();
+    items->Add(1, skMax, L"0");
+    EXPECT_EQ(changes, 4);
+    dc.EndUpdate();
+    EXPECT_EQ(changes, 5);
+    items->Clear();
+  }
+  EXPECT_EQ(dc.Summary.FooterSummaryItems.Count(), 0);
+}
+
 }  // namespace
 }  // namespace core

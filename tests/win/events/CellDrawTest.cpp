@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/data/Summary.h"
+#include "core/data/ValueText.h"
+#include "kit/grid/CellText.h"
 #include "win/events/EventsFixture.h"
 
 using core::Variant;
@@ -30,7 +35,69 @@ std::pair<int, int> Extent(const gridtest::Picture &p, const RECT &r, COLORREF c
   return {lo, hi};
 }
 
+// Whether the ink of r (the pixels that differ from its top-left corner's colour) is one glyph
+// repeated at least twice across it, as a run of "#" is: a figure, even cut, never is.
+bool RepeatsOneGlyph(const gridtest::Picture &p, const RECT &r) {
+  const COLORREF background = p.Pixel(r.left, r.top);
+  const RECT ink = gridtest::InkBox(p, r, background);
+  if (IsRectEmpty(&ink) || ink.bottom - ink.top < 5) return false;  // no ink, or dots
+  auto column = [&](int x) {
+    std::vector<bool> c;
+    for (int y = ink.top; y < ink.bottom; ++y) c.push_back(p.Pixel(x, y) != background);
+    return c;
+  };
+  const int width = ink.right - ink.left;
+  for (int period = 2; 2 * period <= width + 1; ++period) {
+    bool repeats = true;
+    for (int x = ink.left; x + period < ink.right && repeats; ++x) repeats = column(x) == column(x + period);
+    if (repeats) return true;
+  }
+  return false;
+}
+
 class CellDraw : public eventstest::EventsTest {};
+
+// Numbers too wide for their cells show "#" across them, wherever they are painted: a data cell (by
+// the grid, after the colour rules' handler), a group summary (by that handler itself) and the
+// footer; the same numbers in wide cells are drawn whole.
+TEST_F(CellDraw, NumbersTooWideForTheirCellsShowHashes) {
+  CreateGrid(L"Dar");
+  kit::TcxGridColumn *il = AddColumn(L"ILI", L"İli");
+  kit::TcxGridColumn *bakiye = AddColumn(L"KPB_BAKIYE", L"KPB Bakiye", kit::TcxFloatValueType);
+  Load({{Variant::Str(L"Çanakkale"), Variant::Dbl(192325061.44)},
+        {Variant::Str(L"Çanakkale"), Variant::Dbl(6841299835.12)},
+        {Variant::Str(L"Bursa"), Variant::Dbl(-37506.13)}});
+  view->OptionsView.Footer = true;
+  core::DataSummary &summary = view->DataController.Summary;
+  summary.FooterSummaryItems.Add(bakiye->ItemIndex(), core::skSum, L",0.00");
+  summary.DefaultGroupSummaryItems.Add(bakiye->ItemIndex(), core::skSum, L",0.00");
+  il->SetGroupIndex(0);
+  view->DataController.FullExpand();
+  il->SetWidth(200);  // the group caption stays clear of the summary
+  view->DataController.SetFocusedRowIndex(-1);
+  for (int width : {220, 60}) {
+    SCOPED_TRACE(width);
+    bakiye->SetWidth(width);
+    auto p = Paint();
+    // Çanakkale's group row (after Bursa's) and its first record.
+    int groupRow = -1;
+    for (const kit::LayoutRow &r : Layout().Rows)
+      if (r.Info.Kind == core::RowKind::Group) groupRow = r.RowIndex;
+    ASSERT_GE(groupRow, 0);
+    const kit::LayoutColumn *c = Layout().FindColumn(bakiye);
+    ASSERT_TRUE(c && Layout().HasFooter);
+    const RECT dataCell = CellRect(groupRow + 1, bakiye);
+    const kit::LayoutRow *group = Layout().FindRow(groupRow);
+    const RECT groupCell{c->Left, group->Bounds.top, c->Right, group->Bounds.bottom - 1};
+    const RECT footer{c->Left + 2, Layout().Footer.top + 4, c->Right - 2,
+                      Layout().Footer.top + 3 + Layout().FooterLineHeight - 2};
+    for (const RECT &cell : {dataCell, groupCell, footer}) {
+      const RECT ink = gridtest::InkBox(*p, cell, p->Pixel(cell.left, cell.top));
+      ASSERT_FALSE(IsRectEmpty(&ink)) << "nothing shown";
+      EXPECT_EQ(RepeatsOneGlyph(*p, cell), width == 60) << "cell at y " << cell.top;
+    }
+  }
+}
 
 TEST_F(CellDraw, RulesFromTheSettingsFileColourCellsAndRows) {
   eventstest::WriteSettingsFile({
@@ -160,6 +227,50 @@ TEST_F(CellDraw, FooterCellsAreRightAligned) {
   auto [left, right] = Extent(*p, footer, GetSysColor(COLOR_BTNTEXT));
   ASSERT_GE(left, 0) << "no footer text";
   EXPECT_GT(left, (footer.left + footer.right) / 2);
+}
+
+// A group row whose first column holds a count shows its caption and value whole: the count, which
+// would stand under them, follows the value in brackets; the sum further right stays under its
+// column.
+TEST_F(CellDraw, GroupCaptionAndValueAreWholeAndACountInTheirWayFollowsInBrackets) {
+  CreateGrid(L"Sayili");
+  kit::TcxGridColumn *evrak = AddColumn(L"EVRAK_NO", L"Evrak No");
+  kit::TcxGridColumn *tutar = AddColumn(L"TUTAR", L"Tutar", kit::TcxFloatValueType);
+  kit::TcxGridColumn *tarih = AddColumn(L"TARIHI", L"Tarihi", kit::TcxDateTimeValueType);
+  const double march1 = core::EncodeDate(2024, 3, 1);
+  Load({{Variant::Str(L"EVR100000"), Variant::Dbl(150), Variant::Date(march1)},
+        {Variant::Str(L"EVR100001"), Variant::Dbl(20), Variant::Date(march1 + 1)}});
+  core::DataSummary &summary = view->DataController.Summary;
+  summary.DefaultGroupSummaryItems.Add(evrak->ItemIndex(), core::skCount, L",0");
+  summary.DefaultGroupSummaryItems.Add(tutar->ItemIndex(), core::skSum, L",0.00");
+  evrak->SetWidth(80);
+  tutar->SetWidth(240);
+  tarih->SetGroupIndex(0);
+  view->DataController.SetFocusedRowIndex(-1);
+  auto p = Paint();
+  const kit::LayoutRow &row = Layout().Rows[0];
+  ASSERT_EQ(row.Info.Kind, core::RowKind::Group);
+  const kit::LayoutColumn *first = Layout().FindColumn(evrak);
+  const kit::LayoutColumn *sum = Layout().FindColumn(tutar);
+  ASSERT_TRUE(first && sum);
+  const COLORREF navy = Rgb(0x00502000);
+  const int captionLeft = Layout().LevelLeft(0) + Layout().LevelIndent;
+  const std::wstring caption =
+      L"Tarihi : " + kit::GroupValueText(*tarih, Variant::Date(march1), view->DataController.Locale()) + L" (1)";
+  std::unique_ptr<gridtest::Picture> alone;
+  const int height = row.Bounds.bottom - 1 - row.Bounds.top;
+  const kit::PartFont font = kit::GroupFont(*view);
+  const RECT aloneInk =
+      gridtest::DrawnAlone(alone, caption, kit::TcxFont{font.Name, 10, kit::fsBold, 0xFFFFFF}, navy, height, Layout().Dpi);
+  const int captionEnd = captionLeft + (aloneInk.right - 20) + 1;
+  ASSERT_LT(captionEnd + 4, sum->Right - 60) << "the row is too narrow for this test";
+  // The caption's place holds exactly the caption drawn alone, and nothing follows it up to the sum.
+  const RECT captionInk = gridtest::InkBox(*p, RECT{captionLeft, row.Bounds.top, captionEnd + 4, row.Bounds.bottom - 1}, navy);
+  EXPECT_TRUE(gridtest::SamePixels(*p, captionInk, *alone, aloneInk)) << "the caption is not \"Tarihi : 01.03.2024 (1)\"";
+  const RECT sumInk = gridtest::InkBox(*p, RECT{captionEnd + 4, row.Bounds.top, sum->Right, row.Bounds.bottom - 1}, navy);
+  ASSERT_FALSE(IsRectEmpty(&sumInk)) << "the sum is not under its column";
+  EXPECT_GT(sumInk.left, (sum->Left + sum->Right) / 2);
+  EXPECT_LE(sumInk.right, sum->Right - 6);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -300,6 +301,66 @@ TEST(SettingsFormHelpers, ListeyiBirlestirJoinsWithPlainCommasAndQuotesOnlyWhere
     // split it as a comma list).
     if (!c.entries.empty()) EXPECT_EQ(core::text::SplitCommaList(ListeyiBirlestir(&list)), c.entries) << c.text;
   }
+}
+
+// Dispatches the messages waiting for this thread, the paints among them.
+void DispatchWaiting() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+// What the grid's window shows now: the pixels of its site as last painted.
+std::unique_ptr<gridtest::Picture> Shown(HWND site) {
+  RECT rc;
+  GetClientRect(site, &rc);
+  auto picture = std::make_unique<gridtest::Picture>(rc.right, rc.bottom);
+  HDC dc = GetDC(site);
+  BitBlt(picture->dc(), 0, 0, rc.right, rc.bottom, dc, 0, 0, SRCCOPY);
+  ReleaseDC(site, dc);
+  return picture;
+}
+
+// The grid shows what the form leaves in force at once: after "Ekle" and "Kaydet" its window has
+// painted the new sum, and after "Çıkar" and "Vazgeç" it no longer shows it, with no message to the
+// grid but those the buttons cause.
+TEST_F(SettingsFormTest, TheGridShowsTheSumsTheFormLeavesAtOnce) {
+  CreateSalesGrid();
+  Load({{core::Variant::Int(1200), core::Variant::Str(L"x"), core::Variant::Int(1), core::Variant()},
+        {core::Variant::Int(34), core::Variant::Str(L"y"), core::Variant::Int(2), core::Variant()}});
+  view->OptionsView.Footer = true;
+  view->Changed();
+  HWND site = grid->SiteHandle();
+  DispatchWaiting();
+  // The footer under column A: ink other than the footer's face.
+  auto sumShown = [&] {
+    const kit::LayoutColumn *c = Layout().FindColumn(view->Columns(0));
+    EXPECT_TRUE(c && Layout().HasFooter);
+    if (!c || !Layout().HasFooter) return false;
+    const RECT f = Layout().Footer;
+    const RECT cell{c->Left + 2, f.top + 4, c->Right - 2, f.top + 3 + Layout().FooterLineHeight - 2};
+    auto picture = Shown(site);
+    return picture->CountOther(cell, GetSysColor(COLOR_BTNFACE)) > 0;
+  };
+  ASSERT_FALSE(sumShown());
+  OpenSettings([&](TForm4 &form) {
+    // Beside the host window, so that nothing covers the grid.
+    SetWindowPos(form.Handle(), nullptr, 700, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    DispatchWaiting();
+    Select(form.ListBox1, 0);  // A
+    Press(form.BitBtn2);       // "Ekle" at the summed list
+    Press(form.BitBtn1);       // "Kaydet"
+    DispatchWaiting();
+    EXPECT_EQ(dialogs.messages, Names{L"Ayarlar Kayıt Edildi"});
+    EXPECT_TRUE(sumShown()) << "the new sum is not painted";
+    Select(form.ListBox2, 0);
+    Press(form.BitBtn3);  // "Çıkar"
+    Press(form.BitBtn10);  // "Vazgeç"
+  });
+  DispatchWaiting();
+  EXPECT_FALSE(sumShown()) << "the removed sum is still shown";
 }
 
 }  // namespace

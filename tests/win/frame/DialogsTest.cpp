@@ -152,6 +152,27 @@ TEST_F(Dialogs, TheMessageBoxShowsTheTextUntilClosed) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), L"Ayarlar Kay\u0131t Edildi"), texts.end());
 }
 
+// The box opens over the middle of the window that was active, not in the middle of the screen.
+TEST_F(Dialogs, TheMessageBoxOpensInTheMiddleOfItsWindow) {
+  HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_BORDER | WS_VISIBLE, 20, 40, 560, 420, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(owner, nullptr);
+  SetForegroundWindow(owner);
+  SetActiveWindow(owner);
+  ASSERT_EQ(GetActiveWindow(), owner);
+  RECT box{}, at{};
+  GetWindowRect(owner, &at);
+  WhenDialogOpens act([&](HWND dialog) {
+    GetWindowRect(dialog, &box);
+    Click(dialog, IDOK);
+  });
+  kit::Dialogs().ShowMessage(L"Ayarlar Kay\u0131t Edildi");
+  DestroyWindow(owner);
+  ASSERT_TRUE(act.Acted());
+  EXPECT_NEAR((box.left + box.right) / 2, (at.left + at.right) / 2, 1);
+  EXPECT_NEAR((box.top + box.bottom) / 2, (at.top + at.bottom) / 2, 1);
+}
+
 TEST_F(Dialogs, TheSaveDialogReturnsNothingOnCancel) {
   std::wstring title;
   WhenDialogOpens act([&](HWND dialog) {

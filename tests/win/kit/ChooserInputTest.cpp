@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GridFixture.h"
+#include "kit/Localizer.h"
 #include "kit/grid/Customization.h"
 #include "win/events/RealInput.h"
 
@@ -136,6 +137,34 @@ TEST_F(ChooserInput, AHiddenColumnDraggedFromItsListOntoTheHeadersIsShownWhereIt
     }
     view->Controller.SetCustomization(false);
   }
+}
+
+// The hint below the list has room for every line of its text, in the window's font and at its
+// width: the last line is whole, and the list ends where the hint begins.
+TEST_F(ChooserInput, TheHintBelowTheListHasRoomForAllItsLines) {
+  city->SetVisible(false);
+  view->Controller.SetCustomization(true);
+  ASSERT_NE(Form(), nullptr);
+  HWND window = Form()->Handle();
+  ASSERT_TRUE(IsWindowVisible(Form()->ListHandle()));
+  const RECT hint = Form()->HintRect();
+  RECT list;
+  GetWindowRect(Form()->ListHandle(), &list);
+  MapWindowPoints(nullptr, window, reinterpret_cast<POINT *>(&list), 2);
+  EXPECT_EQ(list.bottom, hint.top);
+  const std::wstring text = kit::Localize(L"sColumnChooserShowHint",
+                                          L"Drag a column onto the headers, or double-click it, to show it again");
+  RECT need{0, 0, hint.right - hint.left - 12, 0};
+  HDC dc = GetDC(window);
+  HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  DrawTextW(dc, text.c_str(), -1, &need, DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  EXPECT_GE(need.bottom - need.top, 2 * tm.tmHeight) << "a hint of one line does not test this";
+  EXPECT_LE(need.bottom - need.top + 8, hint.bottom - hint.top) << "the hint's last line is cut";
+  view->Controller.SetCustomization(false);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gdiplus.h>
 
+#include <algorithm>
+
 #include "core/data/ValueText.h"
 #include "kit/Kit.h"
 
@@ -57,6 +59,44 @@ bool Picture::SavePng(const std::wstring &path) const {
     if (std::wstring(codecs[i].MimeType) == L"image/png")
       return bmp.Save(path.c_str(), &codecs[i].Clsid, nullptr) == Gdiplus::Ok;
   return false;
+}
+
+// The smallest rectangle around the pixels of r that differ from background (empty when none).
+RECT InkBox(const Picture &p, const RECT &r, COLORREF background) {
+  RECT box{r.right, r.bottom, r.left, r.top};
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x)
+      if (p.Pixel(x, y) != background) {
+        box.left = std::min<LONG>(box.left, x);
+        box.top = std::min<LONG>(box.top, y);
+        box.right = std::max<LONG>(box.right, x + 1);
+        box.bottom = std::max<LONG>(box.bottom, y + 1);
+      }
+  if (box.right <= box.left) return RECT{};
+  return box;
+}
+
+// Whether two ink boxes hold the same pixels.
+bool SamePixels(const Picture &a, const RECT &ra, const Picture &b, const RECT &rb) {
+  if (ra.right - ra.left != rb.right - rb.left || ra.bottom - ra.top != rb.bottom - rb.top) return false;
+  for (int y = 0; y < ra.bottom - ra.top; ++y)
+    for (int x = 0; x < ra.right - ra.left; ++x)
+      if (a.Pixel(ra.left + x, ra.top + y) != b.Pixel(rb.left + x, rb.top + y)) return false;
+  return true;
+}
+
+// Text drawn by the canvas alone, left-aligned in a wide picture with nothing to cut it: the ink
+// box of the result, in *alone.
+RECT DrawnAlone(std::unique_ptr<Picture> &alone, const std::wstring &text, const kit::TcxFont &font,
+                COLORREF background, int height, int dpi) {
+  alone = std::make_unique<Picture>(700, height);
+  kit::FontCache fonts;
+  kit::TcxCanvas canvas(alone->dc(), fonts, dpi, background, RGB(0, 0, 0));
+  canvas.Brush.Color = static_cast<kit::TColor>(background);
+  canvas.FillRect(RECT{0, 0, 700, height});
+  canvas.Font = font;
+  canvas.DrawTextAligned(text, RECT{20, 0, 680, height}, kit::taLeftJustify);
+  return InkBox(*alone, RECT{0, 0, 700, height}, background);
 }
 
 void GridTest::SetUp() {

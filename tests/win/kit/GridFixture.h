@@ -36,6 +36,15 @@ class Picture {
   HGDIOBJ old_ = nullptr;
 };
 
+// The smallest rectangle around the pixels of r that differ from background (empty when none).
+RECT InkBox(const Picture &p, const RECT &r, COLORREF background);
+// Whether two ink boxes hold the same pixels.
+bool SamePixels(const Picture &a, const RECT &ra, const Picture &b, const RECT &rb);
+// Text drawn by the canvas alone, left-aligned in a wide picture with nothing to cut it: the ink
+// box of the result, in *alone.
+RECT DrawnAlone(std::unique_ptr<Picture> &alone, const std::wstring &text, const kit::TcxFont &font,
+                COLORREF background, int height, int dpi);
+
 class GridTest : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -45,44 +45,6 @@ class GridPaint : public GridTest {
   }
 };
 
-// The smallest rectangle around the pixels of r that differ from background (empty when none).
-RECT InkBox(const Picture &p, const RECT &r, COLORREF background) {
-  RECT box{r.right, r.bottom, r.left, r.top};
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x)
-      if (p.Pixel(x, y) != background) {
-        box.left = std::min<LONG>(box.left, x);
-        box.top = std::min<LONG>(box.top, y);
-        box.right = std::max<LONG>(box.right, x + 1);
-        box.bottom = std::max<LONG>(box.bottom, y + 1);
-      }
-  if (box.right <= box.left) return RECT{};
-  return box;
-}
-
-// Whether two ink boxes hold the same pixels.
-bool SamePixels(const Picture &a, const RECT &ra, const Picture &b, const RECT &rb) {
-  if (ra.right - ra.left != rb.right - rb.left || ra.bottom - ra.top != rb.bottom - rb.top) return false;
-  for (int y = 0; y < ra.bottom - ra.top; ++y)
-    for (int x = 0; x < ra.right - ra.left; ++x)
-      if (a.Pixel(ra.left + x, ra.top + y) != b.Pixel(rb.left + x, rb.top + y)) return false;
-  return true;
-}
-
-// Text drawn by the canvas alone, left-aligned in a wide picture with nothing to cut it: the ink
-// box of the result, in *alone.
-RECT DrawnAlone(std::unique_ptr<Picture> &alone, const std::wstring &text, const kit::TcxFont &font,
-                COLORREF background, int height, int dpi) {
-  alone = std::make_unique<Picture>(700, height);
-  kit::FontCache fonts;
-  kit::TcxCanvas canvas(alone->dc(), fonts, dpi, background, RGB(0, 0, 0));
-  canvas.Brush.Color = static_cast<kit::TColor>(background);
-  canvas.FillRect(RECT{0, 0, 700, height});
-  canvas.Font = font;
-  canvas.DrawTextAligned(text, RECT{20, 0, 680, height}, kit::taLeftJustify);
-  return InkBox(*alone, RECT{0, 0, 700, height}, background);
-}
-
 TEST_F(GridPaint, FocusedRowTakesTheColoursItsHandlerGives) {
   view->OnCustomDrawCell = [](TcxGridTableView *, TcxCanvas *canvas, kit::TcxGridTableDataCellViewInfo *cell, bool &) {
     canvas->Font.Style = kit::fsBold;
@@ -188,8 +150,8 @@ TEST_F(GridPaint, FooterShowsItsSummariesAndTheirHandlerCanAlignThem) {
 
 // Right-aligned figures in data and footer cells are whole: their ink ends inside the cell's
 // margin and is exactly that of the same text drawn alone; in a column too narrow for them they
-// end in "..." instead of a cut glyph.
-TEST_F(GridPaint, RightAlignedFiguresAreWholeOrEndInAnEllipsis) {
+// show "#" across the cell, never a shortened figure. A text too wide for its cell ends in "...".
+TEST_F(GridPaint, FiguresAreWholeOrHashesAndTextsEndInAnEllipsis) {
   view->OptionsView.Footer = true;
   kit::TcxStyle *footerStyle = grid->CreateStyle();
   footerStyle->FontSize = 9;
@@ -221,18 +183,23 @@ TEST_F(GridPaint, RightAlignedFiguresAreWholeOrEndInAnEllipsis) {
   const int pad = 3;
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
 
+  dc.SetValue(1, 0, core::Variant::Str(L"Karadeniz Ballıca Gıda"));
   struct Case {
     const char *what;
+    TcxGridColumn *column;
     int width;
     int row;  // -1: the footer
   };
-  const Case cases[] = {{"data cell", 140, 0}, {"long data cell", 140, 1}, {"longer data cell", 140, 2},
-                        {"footer", 140, -1},   {"narrow data cell", 50, 1},  {"narrow footer", 60, -1}};
+  const Case cases[] = {{"data cell", amount, 140, 0},        {"long data cell", amount, 140, 1},
+                        {"longer data cell", amount, 140, 2}, {"footer", amount, 140, -1},
+                        {"narrow data cell", amount, 50, 1},  {"narrow footer", amount, 60, -1},
+                        {"narrow text cell", name, 60, 1}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    amount->SetWidth(c.width);
+    name->SetWidth(100);
+    c.column->SetWidth(c.width);
     auto pic = Paint();
-    const kit::LayoutColumn *col = Layout().FindColumn(amount);
+    const kit::LayoutColumn *col = Layout().FindColumn(c.column);
     ASSERT_NE(col, nullptr);
     RECT cell;
     std::wstring text;
@@ -241,7 +208,7 @@ TEST_F(GridPaint, RightAlignedFiguresAreWholeOrEndInAnEllipsis) {
     if (c.row >= 0) {
       const kit::LayoutRow *r = Layout().FindRow(c.row);
       cell = RECT{col->Left, r->Bounds.top, col->Right - 1, r->Bounds.bottom - 1};
-      text = view->DisplayText(*amount, dc.GetValue(c.row, 2));
+      text = view->DisplayText(*c.column, dc.GetValue(c.row, c.column->ItemIndex()));
       font = kit::TcxFont{L"Tahoma", 8, kit::fsBold, 0};
       background = white;
     } else {
@@ -254,20 +221,31 @@ TEST_F(GridPaint, RightAlignedFiguresAreWholeOrEndInAnEllipsis) {
     const RECT ink = InkBox(*pic, cell, background);
     ASSERT_FALSE(IsRectEmpty(&ink)) << "no text in the cell";
     EXPECT_LE(ink.right, cell.right - pad + 1) << "the figure reaches into the cell's margin";
-    // The ink is that of the whole text drawn alone or, when it does not fit, of a start of it and "...".
+    // The ink is that of the whole text drawn alone or, when it does not fit, of a run of "#" as
+    // wide as the cell allows (a figure) or of a start of the text and "..." (a text).
+    const bool fits = c.width == 140, figure = c.column == amount;
     std::vector<std::wstring> shown{text};
-    for (size_t k = text.size(); k-- > 0;) shown.push_back(text.substr(0, k) + L"...");
-    const bool fits = c.width == 140;
-    bool matched = false;
-    for (size_t i = 0; i < (fits ? 1 : shown.size()) && !matched; ++i) {
+    if (!fits && figure)
+      for (size_t n = 1; n < 30; ++n) shown.push_back(std::wstring(n, L'#'));
+    if (!fits && !figure)
+      for (size_t k = text.size(); k-- > 0;) shown.push_back(text.substr(0, k) + L"...");
+    size_t matched = shown.size();
+    for (size_t i = 0; i < shown.size() && matched == shown.size(); ++i) {
       std::unique_ptr<Picture> alone;
       RECT aloneInk = DrawnAlone(alone, shown[i], font, background, cell.bottom - cell.top, Layout().Dpi);
-      matched = SamePixels(*pic, ink, *alone, aloneInk);
-      if (matched && !fits) {
-        EXPECT_GT(i, 0u) << "a narrow column shows an ellipsis";
-      }
+      if (SamePixels(*pic, ink, *alone, aloneInk)) matched = i;
     }
-    EXPECT_TRUE(matched) << "the cell's ink is not the text drawn alone: part of a glyph is cut";
+    ASSERT_LT(matched, shown.size()) << "the cell's ink is not the text drawn alone: part of a glyph is cut";
+    if (fits) continue;
+    EXPECT_GT(matched, 0u) << "the text cannot fit, yet it was drawn whole";
+    if (figure) {  // "#" across the cell: less than two of them short of its width inside the margins
+      std::unique_ptr<Picture> one, two;
+      const int h = cell.bottom - cell.top;
+      const RECT oneInk = DrawnAlone(one, L"#", font, background, h, Layout().Dpi);
+      const RECT twoInk = DrawnAlone(two, L"##", font, background, h, Layout().Dpi);
+      const int advance = (twoInk.right - twoInk.left) - (oneInk.right - oneInk.left);
+      EXPECT_GT(ink.right - ink.left + 2 * advance, cell.right - cell.left - 2 * pad);
+    }
   }
 }
 
