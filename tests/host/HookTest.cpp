@@ -60,6 +60,7 @@ class HostHook : public testing::Test {
     g_focusAtPress = nullptr;
     g_presses = 0;
     realinput::ClickIn(g_site);
+    realinput::PumpUntil([] { return g_presses > 0; });
     ASSERT_EQ(g_presses, 1) << "the click did not reach the grid";
   }
 
@@ -67,6 +68,12 @@ class HostHook : public testing::Test {
   int PolledRecord() {
     int n = 0;
     return api.SeciliKayitNoAl(&n) ? n : 0;
+  }
+  // The next record number the host can poll, once the input sent before has had its effect.
+  int AwaitPolledRecord() {
+    int n = 0;
+    realinput::PumpUntil([&] { return (n = PolledRecord()) != 0; });
+    return n;
   }
   static void Key(WORD vk, bool ctrl = false) {
     if (ctrl) realinput::SendKey(VK_CONTROL, true);
@@ -106,7 +113,7 @@ TEST_F(HostHook, AfterAnotherWindowsGridIsDestroyedAClickStillFocusesTheGridForK
 
   ClickSite();
   EXPECT_EQ(g_focusAtPress, g_site);
-  const int clicked = PolledRecord();
+  const int clicked = AwaitPolledRecord();
   ASSERT_GT(clicked, 0) << "the click focused no record";
   struct Step {
     const char *what;
@@ -124,8 +131,7 @@ TEST_F(HostHook, AfterAnotherWindowsGridIsDestroyedAClickStillFocusesTheGridForK
   for (const Step &s : steps) {
     SCOPED_TRACE(s.what);
     s.input();
-    realinput::Pump(60);
-    const int record = PolledRecord();
+    const int record = AwaitPolledRecord();
     if (s.record) EXPECT_EQ(record, s.record);
     else EXPECT_GT(record, last);
     last = record;

@@ -42,7 +42,14 @@ inline bool PumpUntil(const std::function<bool()> &pred, DWORD limitMs = 10000) 
       DispatchMessageW(&msg);
     }
     if (pred && pred()) return true;
-    if (GetTickCount() - start > limitMs) return pred ? pred() : true;
+    if (GetTickCount() - start > limitMs) {
+      // What arrived during the last pause is dispatched too.
+      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+      }
+      return pred ? pred() : true;
+    }
     Sleep(5);
   }
 }
@@ -88,6 +95,10 @@ inline void ClickAt(POINT p, Button button = Button::Left) {
     if (since <= GetDoubleClickTime()) Pump(GetDoubleClickTime() - since + 50);
   }
   SetCursorPos(p.x, p.y);
+  PumpUntil([p] {
+    POINT at;
+    return GetCursorPos(&at) && at.x == p.x && at.y == p.y;
+  });
   Pump(20);
   SendClick(button);
   lastTime = GetTickCount();
