@@ -144,6 +144,7 @@ TEST_F(Hook, LeftClickOnTheGridSiteFocusesItBeforeItHandlesTheClick) {
       SetWindowLongPtrW(grid->SiteHandle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SiteSpy)));
   SetFocus(other);
   realinput::ClickIn(grid->SiteHandle());
+  realinput::PumpUntil([&] { return g_siteFocusAtLeftDown == grid->SiteHandle(); });
   EXPECT_EQ(g_siteFocusAtLeftDown, grid->SiteHandle());
   SetWindowLongPtrW(grid->SiteHandle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_siteProc));
 }
@@ -153,6 +154,7 @@ TEST_F(Hook, LeftClickOnAWindowInsideTheGridFocusesThatWindow) {
   HWND editor = MakeWindow(WS_CHILD | WS_VISIBLE, grid->SiteHandle(), {20, 20, 120, 40}, &editorProbe);
   SetFocus(other);
   realinput::ClickIn(editor);
+  realinput::PumpUntil([&] { return editorProbe.leftDowns >= 1; });
   ASSERT_EQ(editorProbe.leftDowns, 1);
   EXPECT_EQ(editorProbe.focusAtLeftDown, editor);
   EXPECT_EQ(GetFocus(), editor);
@@ -161,6 +163,7 @@ TEST_F(Hook, LeftClickOnAWindowInsideTheGridFocusesThatWindow) {
 TEST_F(Hook, LeftClickOutsideTheGridsMovesNoFocus) {
   SetFocus(other);
   realinput::ClickIn(outside);
+  realinput::PumpUntil([&] { return outsideProbe.leftDowns >= 1; });
   ASSERT_EQ(outsideProbe.leftDowns, 1);
   EXPECT_EQ(outsideProbe.focusAtLeftDown, other);
   EXPECT_EQ(GetFocus(), other);
@@ -200,6 +203,7 @@ TEST_F(Hook, ARightPressInsideAPopupClosesNothing) {
   TestForm &dropDown = Form(L"TcxFilterDropDownWindow", true);
   TestForm &customization = Form(L"TcxGridTableCustomizationForm", false);
   realinput::ClickIn(dropDown.Inner(), Button::Right);
+  realinput::PumpUntil([&] { return dropDown.probe.rightDowns >= 1; });
   ASSERT_EQ(dropDown.probe.rightDowns, 1);  // the click went on to its window
   realinput::ClickIn(customization.Handle(), Button::Right, {48, 48});
   EXPECT_EQ(dropDown.closeUps, 0);
@@ -223,6 +227,7 @@ TEST_F(Hook, ARightPressOnAGridSwitchesOffAnotherGridsColumnCustomization) {
   realinput::Pump(30);
   ASSERT_TRUE(other.Customization());
   realinput::ClickIn(grid->SiteHandle(), Button::Right);
+  realinput::PumpUntil([&] { return !other.Customization(); });
   EXPECT_FALSE(other.Customization());
   DestroyWindow(host2);
 }
@@ -238,6 +243,7 @@ TEST_F(Hook, ARightPressInsideTheColumnCustomizationKeepsItOpen) {
   realinput::ClickIn(form, Button::Right);
   EXPECT_TRUE(controller.Customization());
   realinput::ClickIn(outside, Button::Right);
+  realinput::PumpUntil([&] { return !controller.Customization(); });
   EXPECT_FALSE(controller.Customization());
 }
 
@@ -252,12 +258,14 @@ TEST_F(Hook, AfterOneOfTwoGridsIsDestroyedTheHookServesTheOther) {
   // A left click still focuses the grid that is left, a right click still closes the popups.
   SetFocus(other);
   realinput::ClickIn(grid->SiteHandle());
+  realinput::PumpUntil([&] { return GetFocus() == grid->SiteHandle(); });
   EXPECT_EQ(GetFocus(), grid->SiteHandle());
   TestForm &customization = Form(L"TcxGridTableCustomizationForm", false);
   kit::TcxGridTableController &controller = grid->ActiveView()->Controller;
   controller.SetCustomization(true);
   realinput::Pump(30);
   realinput::ClickIn(outside, Button::Right);
+  realinput::PumpUntil([&] { return !customization.Visible(); });
   EXPECT_FALSE(customization.Visible());
   EXPECT_FALSE(controller.Customization());
 

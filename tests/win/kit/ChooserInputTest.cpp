@@ -77,6 +77,7 @@ TEST_F(ChooserInput, ItsButtonOpensAndClosesItAndItsCloseButtonTakesTheWholeClic
   auto &ctl = view->Controller;
   view->DataController.SetFocusedRecordIndex(3);
   realinput::ClickAt(ChooserButton());
+  realinput::PumpUntil([&] { return ctl.Customization(); });
   ASSERT_TRUE(ctl.Customization());
   // A window with a system caption would be handed to the X window manager by Wine, which then
   // holds every hide and close of it for seconds on a display without one.
@@ -84,8 +85,10 @@ TEST_F(ChooserInput, ItsButtonOpensAndClosesItAndItsCloseButtonTakesTheWholeClic
   EXPECT_NE(style & WS_CAPTION, WS_CAPTION);
   EXPECT_FALSE(style & WS_THICKFRAME);
   realinput::ClickAt(ChooserButton());
+  realinput::PumpUntil([&] { return !ctl.Customization(); });
   EXPECT_FALSE(ctl.Customization());
   realinput::ClickAt(ChooserButton());
+  realinput::PumpUntil([&] { return ctl.Customization(); });
   ASSERT_TRUE(ctl.Customization());
 
   // The chooser lies over the grid's rows; a click on its close button closes it, and neither the

@@ -48,16 +48,15 @@ TEST_F(MenuInput, ARightClickPopsTheMenuAtThePointerAndALeftClickOnAnItemRunsIts
   EXPECT_LE(std::abs(MenuMiddle().x - expected.x), 1);
   EXPECT_LE(std::abs(MenuMiddle().y - expected.y), 1);
 
-  realinput::ClickIn(site, Button::Right, {460, 360});  // closes it, and pops it there
-  ASSERT_TRUE(realinput::PumpUntil([] { return RadyalMenu->Showing(); }));
   POINT moved{460, 360};
   ClientToScreen(site, &moved);
-  EXPECT_LE(std::abs(MenuMiddle().x - moved.x), 1);
+  realinput::ClickIn(site, Button::Right, {460, 360});  // closes it, and pops it there
+  ASSERT_TRUE(realinput::PumpUntil([&] { return RadyalMenu->Showing() && std::abs(MenuMiddle().x - moved.x) <= 1; }));
 
   POINT item;
   ASSERT_TRUE(RadyalMenu->ItemPoint(L"Tablo Ayarlar\u0131n\u0131 Kaydet", item));
   realinput::ClickAt(item);
-  EXPECT_FALSE(RadyalMenu->Showing());
+  EXPECT_TRUE(realinput::PumpUntil([] { return !RadyalMenu->Showing(); }));
   EXPECT_EQ(LogMessages(), std::vector<std::wstring>{L"Grid ayarlar\u0131 ba\u015far\u0131yla kaydedildi."});
   EXPECT_NE(SettingsBytes().find("[Stok: TcxGridTableView]"), std::string::npos);
 }

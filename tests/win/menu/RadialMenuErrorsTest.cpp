@@ -47,9 +47,9 @@ TEST_F(RadialMenuErrors, AFailingItemNeverUnwindsThroughTheMenu) {
   PopupAtMiddle();
   realinput::Pump(50);
   Key(VK_RIGHT);
-  ASSERT_EQ(menu->HotItem(), save);
+  ASSERT_TRUE(realinput::PumpUntil([&] { return menu->HotItem() == save; }));
   Key(VK_RETURN);  // the keyboard
-  EXPECT_FALSE(menu->Showing());
+  EXPECT_TRUE(realinput::PumpUntil([&] { return !menu->Showing(); }));
 
   // The menu and its other items go on working.
   PopupAtMiddle();

@@ -52,7 +52,7 @@ TEST_F(RadialMenuInput, TheMouseOpensASubItemHighlightsAndClicksAButton) {
   realinput::PumpUntil([&] { return menu->HotItem() == two; });
   EXPECT_EQ(menu->HotItem(), two);
   realinput::ClickAt(p);
-  EXPECT_FALSE(menu->Showing());
+  EXPECT_TRUE(realinput::PumpUntil([&] { return !menu->Showing(); }));
   EXPECT_EQ(clicks, (std::vector<std::wstring>{L"Alt", L"\u0130ki"}));
 }
 
@@ -73,8 +73,9 @@ TEST_F(RadialMenuInput, APressOutsideClosesTheMenuAndClicksNothing) {
     menu->Popup(at.x, at.y);
     realinput::Pump(50);
     realinput::ClickIn(beside, button);
-    EXPECT_FALSE(menu->Showing());
-    EXPECT_EQ(g_presses, ++presses);
+    ++presses;
+    EXPECT_TRUE(realinput::PumpUntil([&] { return !menu->Showing() && g_presses >= presses; }));
+    EXPECT_EQ(g_presses, presses);
   }
   EXPECT_TRUE(clicks.empty());
   DestroyWindow(beside);
