@@ -1,6 +1,7 @@
 // Painting of the site: group-by box, headers, rows (data, group and group footer rows) and footer,
 // from the layout, with the view's custom-draw events for data, footer and group summary cells.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -141,7 +142,7 @@ class SitePainter {
   std::vector<SummaryCell> GroupSummaryCells(const LayoutRow &row, std::vector<BracketEntry> &bracket) const;
   SummaryText GroupSummaryCell(const LayoutRow &row, TcxCustomGridRecord &record, const TcxCanvas &rowCanvas,
                                const SummaryCell &cell);
-  std::wstring GroupCaption(const LayoutRow &row, std::vector<BracketEntry> bracket) const;
+  std::wstring GroupCaption(const LayoutRow &row, std::vector<BracketEntry> bracket, size_t shown = SIZE_MAX) const;
   void GroupFooterRow(const LayoutRow &row, TcxCustomGridRecord &record);
 };
 
@@ -353,22 +354,27 @@ SitePainter::SummaryText SitePainter::GroupSummaryCell(const LayoutRow &row, Tcx
   return SummaryText{std::max<int>(left, info.Bounds.left + 2), info.Bounds.right - pad_, info.Text};
 }
 
-// "Caption : Value", and after it the bracketed summaries in their items' order.
-std::wstring SitePainter::GroupCaption(const LayoutRow &row, std::vector<BracketEntry> bracket) const {
+// "Caption : Value", and after it in brackets the first `shown` summaries in their items' order,
+// closed by "…" when more follow: "Cari : Ece (71.234.567,89, …)".
+std::wstring SitePainter::GroupCaption(const LayoutRow &row, std::vector<BracketEntry> bracket, size_t shown) const {
   TcxGridColumn *groupColumn = view_.ColumnOfItem(data_.Groups.GroupItemIndex(row.Info.DataGroupIndex));
   std::wstring caption;
   if (groupColumn)
     caption = groupColumn->Caption() + L" : " +
               GroupValueText(*groupColumn, data_.Groups.GroupValue(row.Info.DataGroupIndex), data_.Locale());
+  if (bracket.empty()) return caption;
   std::sort(bracket.begin(), bracket.end(), [](const BracketEntry &a, const BracketEntry &b) { return a.Index < b.Index; });
-  for (size_t i = 0; i < bracket.size(); ++i)
-    caption += (i == 0 ? L" (" : L", ") + bracket[i].Text + (i + 1 == bracket.size() ? L")" : L"");
-  return caption;
+  shown = std::min(shown, bracket.size());
+  caption += L" (";
+  for (size_t i = 0; i < shown; ++i) caption += (i == 0 ? L"" : L", ") + bracket[i].Text;
+  if (shown < bracket.size()) caption += shown == 0 ? L"\u2026" : L", \u2026";
+  return caption + L")";
 }
 
 // The summaries are painted under their columns first; then the caption and the group value, which
 // are never cut for a summary: a summary whose text they would reach is taken from under its column
-// (its cell is painted over) into the bracket after the value, until the caption reaches none.
+// (its cell is painted over) into the bracket after the value, until the caption reaches none. At the
+// row's end the bracket keeps the summaries that fit whole.
 void SitePainter::GroupRow(const LayoutRow &row, TcxCustomGridRecord &record) {
   const RECT &rb = row.Bounds;
   const int left = l_.LevelLeft(row.Info.Level);
@@ -404,6 +410,12 @@ void SitePainter::GroupRow(const LayoutRow &row, TcxCustomGridRecord &record) {
   for (const SummaryText &t : texts)
     if (!t.Text.empty() && t.Right > captionLeft) captionRight = std::min(captionRight, t.Left - 2 * pad_);
   if (captionRight > captionLeft) {
+    // A summary in the bracket is shown whole or not at all: the bracket ends after the last one that
+    // fits and says that more follow; where not even that fits, the caption and value stand alone.
+    const int room = captionRight - captionLeft;
+    for (size_t shown = bracket.size(); shown > 0 && rowCanvas.TextWidth(caption) > room;)
+      caption = GroupCaption(row, bracket, --shown);
+    if (rowCanvas.TextWidth(caption) > room) caption = GroupCaption(row, {});
     int captionWidth = rowCanvas.TextWidth(caption);
     rowCanvas.FillRect(RECT{captionLeft, rb.top, std::min(captionRight, captionLeft + captionWidth + pad_), rb.bottom - 1});
     rowCanvas.DrawTextAligned(caption, RECT{captionLeft, rb.top, captionRight, rb.bottom - 1}, taLeftJustify);

@@ -10,6 +10,7 @@
 #include "core/data/Summary.h"
 #include "core/data/ValueText.h"
 #include "kit/grid/CellText.h"
+#include "win/chart/ChartPictures.h"
 #include "win/events/EventsFixture.h"
 
 using core::Variant;
@@ -271,6 +272,83 @@ TEST_F(CellDraw, GroupCaptionAndValueAreWholeAndACountInTheirWayFollowsInBracket
   ASSERT_FALSE(IsRectEmpty(&sumInk)) << "the sum is not under its column";
   EXPECT_GT(sumInk.left, (sum->Left + sum->Right) / 2);
   EXPECT_LE(sumInk.right, sum->Right - 6);
+}
+
+// Five sums too wide for their 60-pixel columns, grouped by a hidden text column, in a grid 360
+// pixels wide: the caption reaches the first sum's "#", each sum taken into the bracket reaches the
+// next, and the bracket runs to the row's end. There it keeps the sums that fit whole and ends with
+// "…)": the row shows exactly "Cari : <value> (s1, ..., sk, …)" for the greatest k that fits, never a
+// sum with digits missing.
+TEST_F(CellDraw, TheBracketShowsSumsWholeAndEndsWithAnEllipsisWhereMoreFollow) {
+  CreateGrid(L"CariHr");
+  grid->SetWidth(360);
+  kit::TcxGridColumn *cari = AddColumn(L"CARI", L"Cari");
+  const int kSums = 5;
+  for (int i = 1; i <= kSums; ++i) AddColumn(L"TUTAR" + std::to_wstring(i), L"Tutar " + std::to_wstring(i), kit::TcxFloatValueType);
+  struct Group {
+    const wchar_t *name;
+    double sums[kSums];
+  };
+  const Group groups[] = {
+      {L"Anadolu Tekstil Sanayi", {71234567.89, 84512093.17, 59428595.75, 66120384.02, 70011223.44}},
+      {L"Ece", {53120087.31, 68412998.90, 68412998.90, 61005432.10, 72200145.66}},
+  };
+  std::vector<std::vector<Variant>> records;
+  for (const Group &g : groups) {
+    records.push_back({Variant::Str(g.name)});
+    for (double sum : g.sums) records.back().push_back(Variant::Dbl(sum));
+  }
+  Load(records);
+  core::DataSummary &summary = view->DataController.Summary;
+  for (int i = 1; i <= kSums; ++i) {
+    view->Columns(i)->SetWidth(60);
+    summary.DefaultGroupSummaryItems.Add(view->Columns(i)->ItemIndex(), core::skSum, L",0.00");
+  }
+  cari->SetGroupIndex(0);
+  cari->SetVisible(false);
+  view->DataController.SetFocusedRowIndex(-1);
+  auto p = Paint();
+  if (!charttest::ShotFolder().empty()) p->SavePng(charttest::ShotFolder() + L"\\group-row-bracket.png");
+  ASSERT_EQ(Layout().Width, 360);
+
+  const COLORREF navy = Rgb(0x00502000);
+  const kit::PartFont font = kit::GroupFont(*view);
+  const int captionLeft = Layout().LevelLeft(0) + Layout().LevelIndent;
+  int checked = 0;
+  for (const kit::LayoutRow &row : Layout().Rows) {
+    if (row.Info.Kind != core::RowKind::Group) continue;
+    const Group &g = groups[checked++];
+    SCOPED_TRACE(g.name);
+    const RECT band{captionLeft, row.Bounds.top, row.Bounds.right, row.Bounds.bottom - 1};
+    const RECT ink = gridtest::InkBox(*p, band, navy);
+    ASSERT_FALSE(IsRectEmpty(&ink)) << "no caption";
+    // The bracket with the first k sums and, when k < 5, "…" for the others.
+    auto text = [&](int k) {
+      std::wstring t = L"Cari : " + std::wstring(g.name) + L" (";
+      for (int i = 0; i < k; ++i) t += (i ? L", " : L"") + summary.GroupSummaryTexts(row.Info.DataGroupIndex, i);
+      return t + (k < kSums ? (k ? L", \u2026)" : L"\u2026)") : L")");
+    };
+    int shown = -1, nextWidth = 0;
+    for (int k = 0; k <= kSums && shown < 0; ++k) {
+      std::unique_ptr<gridtest::Picture> alone;
+      const RECT aloneInk = gridtest::DrawnAlone(alone, text(k), kit::TcxFont{font.Name, 10, kit::fsBold, 0xFFFFFF}, navy,
+                                                 row.Bounds.bottom - 1 - row.Bounds.top, Layout().Dpi);
+      if (gridtest::SamePixels(*p, ink, *alone, aloneInk)) {
+        shown = k;
+        if (k < kSums) {
+          const RECT nextInk = gridtest::DrawnAlone(alone, text(k + 1), kit::TcxFont{font.Name, 10, kit::fsBold, 0xFFFFFF},
+                                                    navy, row.Bounds.bottom - 1 - row.Bounds.top, Layout().Dpi);
+          nextWidth = nextInk.right - 20;
+        }
+      }
+    }
+    ASSERT_GE(shown, 0) << "the group row shows no \"Cari : " << std::string(g.name, g.name + wcslen(g.name))
+                        << " (...)\" with whole sums";
+    ASSERT_LT(shown, kSums) << "the row is wide enough for every sum: the fixture shows nothing";
+    // One sum more would have reached the row's end.
+    EXPECT_GT(captionLeft + nextWidth, row.Bounds.right - 8) << shown << " sums shown";
+  }
+  EXPECT_EQ(checked, 2);
 }
 
 }  // namespace
