@@ -1,4 +1,4 @@
-// The commands behind the popup menu's items; the sender is the clicked item. PopupMenu registers
+// The commands behind the popup menu's items; the sender is the clicked item. dll/Katmanlar registers
 // them with the grid layer, whose TGridEvents item methods run them.
 #pragma once
 

@@ -7,10 +7,8 @@
 
 #include "commands/AyarKomutlari.h"
 #include "commands/KomutHedefi.h"
-#include "commands/MenuKomutlari.h"
 #include "core/Exception.h"
 #include "grid/GridAyarlari.h"
-#include "grid/GridMenusu.h"
 #include "grid/GridOlaylari.h"
 #include "kit/Dropped.h"
 #include "kit/Kit.h"
@@ -164,24 +162,3 @@ bool RadyalMenuyuAc(POINT ekranNoktasi) {
   RadyalMenu->Popup(ekranNoktasi.x, ekranNoktasi.y);
   return true;
 }
-
-namespace {
-
-// The grids' menus and their commands are registered while the library's static objects are
-// constructed: before the attach routine runs and before any grid can be created.
-struct MenuKaydi {
-  MenuKaydi() {
-    KayitliMenu = {.Olustur = &PopupMenuOlustur,
-                   .GridSilindi = &PopupMenuGridSilindi,
-                   .Ac = &RadyalMenuyuAc,
-                   .Grafik = &GrafikKomutu,
-                   .DetayliExcel = &DetayliExcelKomutu,
-                   .Excel = &ExcelKomutu,
-                   .TarihGruplama = &TarihGruplamaKomutu,
-                   .Ayarlar = &AyarlarKomutu,
-                   .TabloAyarlariniKaydet = &TabloAyarlariniKaydetKomutu,
-                   .AyarlariSifirla = &AyarlariSifirlaKomutu};
-  }
-} const kMenuKaydi;
-
-}  // namespace

@@ -8,7 +8,7 @@
 
 kit::TcxLocalizer *DilYerellestirici = nullptr;
 
-constinit GridAdimlari KayitliGridAdimlari;
+constinit GridAdimlari KayitliGridAdimlari{};
 
 void DilDosyasiniYukle() {
   if (DilYerellestirici) return;

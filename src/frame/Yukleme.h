@@ -8,14 +8,13 @@ namespace kit { class TcxLocalizer; }
 int DllEntryPoint(HINSTANCE instance, int reason, void *reserved);
 
 // The grid layer's steps of attach and detach: a new, empty grid list at attach; every grid, the list
-// and the rest of the grid layer's state destroyed at detach. The grid layer registers them while the
-// library's static objects are constructed; a step not registered is skipped.
+// and the rest of the grid layer's state destroyed at detach. KatmanlariBagla (dll/Katmanlar.h)
+// registers them before the attach routine runs; a step not registered is skipped.
 struct GridAdimlari {
-  void (*ListeyiYenile)() = nullptr;
-  void (*TumunuYokEt)() = nullptr;
+  void (*ListeyiYenile)();
+  void (*TumunuYokEt)();
 };
-// The registered steps: null until the grid layer assigns them. Constant-initialised, so an
-// assignment made while other static objects are constructed holds.
+// The registered steps: null until KatmanlariBagla assigns them.
 extern constinit GridAdimlari KayitliGridAdimlari;
 
 extern kit::TcxLocalizer *DilYerellestirici;

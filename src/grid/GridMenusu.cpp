@@ -1,3 +1,3 @@
 #include "grid/GridMenusu.h"
 
-constinit GridMenusu KayitliMenu;
+constinit GridMenusu KayitliMenu{};

@@ -29,19 +29,10 @@ void GridListesiOlustur() {
   if (!GridListesi) GridListesi = new GridListesiTipi();
 }
 
-namespace {
-
-// Attach starts with a new, empty grid list; detach destroys every grid first.
-void ListeyiYenile() {
+void GridListesiniYenile() {
   delete GridListesi;
   GridListesi = new GridListesiTipi();
 }
-// Registered while the library's static objects are constructed, before the attach routine runs.
-struct AdimKaydi {
-  AdimKaydi() { KayitliGridAdimlari = {.ListeyiYenile = &ListeyiYenile, .TumunuYokEt = &TumGirileriYokEtW}; }
-} const kAdimKaydi;
-
-}  // namespace
 
 TcxGrid *GridAl(int index) {
   if (!GridListesi || index < 0 || index >= static_cast<int>(GridListesi->size())) return nullptr;

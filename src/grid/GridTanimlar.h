@@ -52,3 +52,5 @@ GridNumarasi GridNumarasiAl(const kit::TcxGrid *grid);
 kit::TcxGrid *NumaraliGrid(GridNumarasi numara, int *index = nullptr);
 // Creates the empty list when it is missing.
 void GridListesiOlustur();
+// Replaces the grid list with a new, empty one (the attach step; every grid is destroyed before).
+void GridListesiniYenile();

@@ -3,6 +3,7 @@
 
 #include "HostApi.h"
 #include "LoadingHost.h"
+#include "win/events/RealInput.h"
 
 namespace {
 
@@ -114,6 +115,29 @@ TEST_F(Host, HeaderAndFooterTextsTakeAnyIndex) {
   // Stored for a grid that may come later: no index is an error, none reaches the host.
   EXPECT_FALSE(hostraise::Calistir([&] { api.GridUstAltBilgiAyarla(7, nullptr, nullptr); }).raised);
   EXPECT_FALSE(hostraise::Calistir([&] { api.GridUstAltBilgiAyarla(-3, "Ba\xfel\xfdk", "Alt\r\nSat\xfdr"); }).raised);
+}
+
+BOOL CALLBACK ShownRadialMenu(HWND w, LPARAM found) {
+  wchar_t name[64] = {};
+  GetClassNameW(w, name, 64);
+  if (IsWindowVisible(w) && std::wstring(name) == L"TdxRibbonRadialMenuPopupWindow") *reinterpret_cast<HWND *>(found) = w;
+  return TRUE;
+}
+
+// The grid layer reaches the radial menu of the commands layer only through the table that the DLL's
+// entry point fills: a grid of the loaded DLL pops its menu on a right-click (here from the keyboard).
+TEST_F(Host, AGridOfTheLoadedDllPopsItsRadialMenu) {
+  realinput::InputLock lock;  // the menu is a top-most window on the shared display
+  HWND a = MakeHostWindow();
+  ASSERT_EQ(api.GridOlustur(a, "G", 0, 0, 200, 150), 0);
+  HWND site = FindWindowExW(FindWindowExW(a, nullptr, L"TcxGrid", nullptr), nullptr, L"TcxGridSite", nullptr);
+  ASSERT_NE(site, nullptr);
+  SendMessageW(site, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(site), static_cast<LPARAM>(-1));
+  HWND menu = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), &ShownRadialMenu, reinterpret_cast<LPARAM>(&menu));
+  EXPECT_NE(menu, nullptr) << "no radial menu: the grid layer has no registered menu";
+  api.TumGirileriYokEt();
+  EXPECT_FALSE(IsWindow(menu));
 }
 
 TEST_F(Host, UnloadingWithGridsLogsTheCleanUp) {

@@ -11,6 +11,9 @@
 
 #include "support/ExitCode.h"
 #include "support/Sandbox.h"
+#ifdef VELMORA_CONNECT_LAYERS
+#include "dll/Katmanlar.h"
+#endif
 
 namespace {
 
@@ -151,6 +154,9 @@ bool FileExists(const std::wstring &path) { return GetFileAttributesW(path.c_str
 
 int main(int argc, char **argv) {
   if (EnvVar(L"VELMORA_SANDBOXED").empty() && !Listing(argc, argv)) return ReportExitCode(RunSandboxed());
+#ifdef VELMORA_CONNECT_LAYERS
+  KatmanlariBagla();  // as the DLL's entry point does, before any test attaches or creates a grid
+#endif
   testing::InitGoogleTest(&argc, argv);
   return ReportExitCode(RUN_ALL_TESTS());
 }
