@@ -130,4 +130,41 @@ TEST(Reload, TwentyLoadAndFreeCyclesLeaveNoHandleAndNoHeap) {
   EXPECT_EQ(slotAfter, slotBefore) << "thread-local slots left after " << kCycles << " cycles";
 }
 
+struct RefusedGridCall {
+  VelmoraApi *api;
+  HWND host;
+  int result;
+};
+DWORD WINAPI CallOnThread(void *arg) {
+  auto *c = static_cast<RefusedGridCall *>(arg);
+  c->result = c->api->GridOlustur(c->host, "Bad Name", 0, 0, 10, 10);
+  return 0;
+}
+
+// Threads of the host that end while the library stays loaded take their thread-local blocks of it
+// with them: each thread here meets an error the library settles inside (an exception on that thread).
+TEST(Reload, HostThreadsThatEndLeaveNoBlocksBehind) {
+  constexpr int kThreads = 20;
+  constexpr std::size_t kHeapBytesPerThread = 64;
+  VelmoraApi api;
+  ASSERT_TRUE(api.Load()) << "Velmora.dll or one of its exports is missing";
+  HWND host = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  RefusedGridCall call{&api, host, 0};
+  auto oneThread = [&] {
+    HANDLE t = CreateThread(nullptr, 0, CallOnThread, &call, 0, nullptr);
+    WaitForSingleObject(t, INFINITE);
+    CloseHandle(t);
+    EXPECT_EQ(call.result, -99);
+  };
+  oneThread();  // warm-up
+  const std::size_t heapBefore = HeapBytesInUse();
+  for (int i = 0; i < kThreads; ++i) oneThread();
+  const long long grown = static_cast<long long>(HeapBytesInUse()) - static_cast<long long>(heapBefore);
+  EXPECT_LT(grown, static_cast<long long>(kThreads * kHeapBytesPerThread))
+      << "heap grew by " << grown << " bytes for " << kThreads << " threads";
+  DestroyWindow(host);
+  api.Unload();
+}
+
 }  // namespace
