@@ -109,6 +109,7 @@ const wchar_t *const kSehirler[] = {L"İstanbul", L"Ankara", L"İzmir", L"Bursa"
 }  // namespace
 
 const char *const kCariSehreGore = "\r\n[CariHr_Q/10: TcxGridColumn]\r\nGroupIndex=0\r\n";
+const char *const kStokTutariGenis = "\r\n[StokHr_Q/8: TcxGridColumn]\r\nWidth=130\r\n";
 
 void AyarDosyasiHazirla(HMODULE dll, const std::wstring &folder, bool fresh, const std::string &ek) {
   const std::wstring path = folder + L"Velmora_Ayarlari.ini";

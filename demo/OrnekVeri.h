@@ -23,6 +23,9 @@ void AyarDosyasiHazirla(HMODULE dll, const std::wstring &folder, bool fresh, con
 // Settings text that groups the account movements by their city when their layout is restored after
 // loading (the layout section of the column "İli", the column created 11th).
 extern const char *const kCariSehreGore;
+// Settings text that gives the stock movements' "Kpb Tutarı" (the column created 9th) room for its
+// footer total, which the default column width shows as "#########".
+extern const char *const kStokTutariGenis;
 
 // Declares the columns of the account movements and loads `count` generated records into grid.
 void CariHareketleri(const Api &api, int grid, int count);

@@ -234,7 +234,9 @@ int WINAPI wWinMain(HINSTANCE inst, HINSTANCE, PWSTR, int show) {
   std::wstring folder(exe, GetModuleFileNameW(nullptr, exe, MAX_PATH));
   folder.resize(folder.find_last_of(L"\\/") + 1);
   const bool gruplu = g_resim != Resim::Yok;
-  ornek::AyarDosyasiHazirla(dll, folder, g_resim != Resim::Yok, gruplu ? ornek::kCariSehreGore : "");
+  std::string ek = ornek::kStokTutariGenis;
+  if (gruplu) ek += ornek::kCariSehreGore;
+  ornek::AyarDosyasiHazirla(dll, folder, g_resim != Resim::Yok, ek);
 
   g_cari = api.Olustur(g_main, "CariHr_Q", 0, 0, 1000, 350);
   g_stok = api.Olustur(g_main, "StokHr_Q", 354, 0, 1000, 350);

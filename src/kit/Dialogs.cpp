@@ -8,6 +8,7 @@
 
 #include "kit/Kit.h"
 #include "kit/Localizer.h"
+#include "kit/Placement.h"
 
 namespace kit {
 
@@ -173,15 +174,9 @@ class CentredOnOwner {
   void Centre(HWND box) const {
     RECT o{}, b{};
     if (!GetWindowRect(owner_, &o) || !GetWindowRect(box, &b)) return;
-    const LONG w = b.right - b.left, h = b.bottom - b.top;
-    LONG x = (o.left + o.right - w) / 2, y = (o.top + o.bottom - h) / 2;
-    MONITORINFO mi{};
-    mi.cbSize = sizeof mi;
-    if (GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &mi)) {
-      x = std::max(mi.rcWork.left, std::min(x, mi.rcWork.right - w));
-      y = std::max(mi.rcWork.top, std::min(y, mi.rcWork.bottom - h));
-    }
-    SetWindowPos(box, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE size{b.right - b.left, b.bottom - b.top};
+    const POINT at = KeptInside(CentredOn(o, size), size, WorkAreaOf(owner_));
+    SetWindowPos(box, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 };
 

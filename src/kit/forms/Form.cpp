@@ -4,6 +4,7 @@
 
 #include "core/settings/Colors.h"
 #include "kit/Dropped.h"
+#include "kit/Placement.h"
 #include "kit/forms/WindowClass.h"
 
 namespace kit {
@@ -114,17 +115,15 @@ HWND TForm::CreateWnd(HWND, int) {
 
 void TForm::Place() {
   SIZE s = OuterSize();
-  RECT area{};
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
   int x = Left(), y = Top();
   if (Position != poDesigned) {
+    HWND over = Position == poOwnerFormCenter && ownerWindow_ && IsWindow(ownerWindow_) ? ownerWindow_ : nullptr;
+    RECT area = WorkAreaOf(over);
     RECT around = area;
-    if (Position == poOwnerFormCenter && ownerWindow_ && IsWindow(ownerWindow_)) GetWindowRect(ownerWindow_, &around);
-    x = around.left + ((around.right - around.left) - s.cx) / 2;
-    y = around.top + ((around.bottom - around.top) - s.cy) / 2;
-    // Never place the title bar above or left of the screen's usable area.
-    x = std::max(x, static_cast<int>(area.left));
-    y = std::max(y, static_cast<int>(area.top));
+    if (over) GetWindowRect(over, &around);
+    POINT at = KeptInside(CentredOn(around, s), s, area);
+    x = at.x;
+    y = at.y;
   }
   left_ = x;
   top_ = y;

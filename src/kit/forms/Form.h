@@ -48,7 +48,9 @@ class TForm : public TControl, public TScreenForm {
   TColor Color = clBtnFace;
   TFont Font;  // applied when the window is created
   // Where the window appears when shown: its own Left/Top, the centre of the screen, or the centre
-  // of the window that was active when it was shown (the screen when there is none).
+  // of the window that was active when it was shown (the screen when there is none). A centred form
+  // is then moved as little as needed to lie wholly inside the work area of the monitor that holds
+  // most of that window (see kit/Placement.h).
   TPosition Position = poDesigned;
   TModalResult ModalResult = mrNone;
 

@@ -139,6 +139,15 @@ TEST_F(GrafikFormuTest, EachChartButtonOpensTheFormOnItsTypeWithItsChart) {
 }
 
 // The grid's own popup menu: its four chart buttons open the form, the "Grafik" item itself does not.
+// From a host window in the lower right corner, the form (centred on it, wider and taller than it)
+// is moved up and left until it lies wholly on the screen.
+TEST_F(GrafikFormuTest, OpenedFromAHostAtTheLowerRightTheFormLiesOnTheWorkArea) {
+  formstest::MoveToLowerRight(host);
+  RECT form{};
+  EXPECT_EQ(Open(L"Bar Grafik", [&](TForm3 &f) { GetWindowRect(f.Handle(), &form); }), 1);
+  EXPECT_TRUE(formstest::LiesInside(form, formstest::MonitorWorkArea(host)));
+}
+
 TEST_F(GrafikFormuTest, TheMenusChartButtonsOpenTheForm) {
   GroupBy({sehir});
   GroupSummary(tutar->ItemIndex(), kit::skSum);

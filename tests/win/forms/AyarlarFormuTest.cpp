@@ -202,6 +202,24 @@ TEST_F(SettingsFormTest, VazgecKeepsTheGridsChangesAndTheFilesLists) {
   EXPECT_EQ(shown, 1);
 }
 
+// From a host window in the lower right corner, the form (centred on it, taller than it) is moved up
+// and left until "Kaydet" and "Vazgeç" are on the screen.
+TEST_F(SettingsFormTest, OpenedFromAHostAtTheLowerRightTheFormLiesOnTheWorkArea) {
+  CreateSalesGrid();
+  MoveToLowerRight(host);
+  RECT form{}, kaydet{}, vazgec{};
+  OpenSettings([&](TForm4 &f) {
+    GetWindowRect(f.Handle(), &form);
+    GetWindowRect(f.BitBtn1->Handle(), &kaydet);
+    GetWindowRect(f.BitBtn10->Handle(), &vazgec);
+  });
+  ASSERT_EQ(shown, 1);
+  const RECT area = MonitorWorkArea(host);
+  EXPECT_TRUE(LiesInside(form, area));
+  EXPECT_TRUE(LiesInside(kaydet, area));
+  EXPECT_TRUE(LiesInside(vazgec, area));
+}
+
 TEST_F(SettingsFormTest, FormDoesNothingOnceItsGridIsDestroyed) {
   eventstest::WriteSettingsFile({"[Satis_Ayarlar]", "ToplanacakSutunlar=A", "SayilacakSutunlar=B,C"});
   CreateSalesGrid();

@@ -27,6 +27,30 @@ void UserSelectsInCombo(HWND combo, int index) {
   Notify(combo, CBN_SELCHANGE);
 }
 
+RECT MonitorWorkArea(HWND window) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  EXPECT_TRUE(GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info));
+  return info.rcWork;
+}
+
+void MoveToLowerRight(HWND window) {
+  const RECT area = MonitorWorkArea(window);
+  RECT r{};
+  GetWindowRect(window, &r);
+  SetWindowPos(window, nullptr, area.right - (r.right - r.left), area.bottom - (r.bottom - r.top), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER);
+  SetActiveWindow(window);
+}
+
+testing::AssertionResult LiesInside(const RECT &window, const RECT &area) {
+  if (window.left >= area.left && window.top >= area.top && window.right <= area.right && window.bottom <= area.bottom)
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "window " << window.left << "," << window.top << " - " << window.right << ","
+                                     << window.bottom << " is not inside the work area " << area.left << "," << area.top
+                                     << " - " << area.right << "," << area.bottom;
+}
+
 std::vector<std::wstring> Entries(const kit::TListBox *list) {
   std::vector<std::wstring> v;
   for (int i = 0; i < list->Count(); ++i) v.push_back(list->Items(i));

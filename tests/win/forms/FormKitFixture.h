@@ -43,4 +43,12 @@ void UserSelectsInList(HWND list, int index);
 std::vector<std::wstring> Entries(const kit::TListBox *list);
 void UserSelectsInCombo(HWND combo, int index);
 
+// The work area of the monitor that holds most of the window, as the system reports it.
+RECT MonitorWorkArea(HWND window);
+// Moves the window into the lower right corner of the work area of its monitor and activates it:
+// where a host window sits when the forms it opens would run off the screen.
+void MoveToLowerRight(HWND window);
+// Succeeds when the window's rectangle lies wholly inside the area.
+testing::AssertionResult LiesInside(const RECT &window, const RECT &area);
+
 }  // namespace formstest

@@ -182,6 +182,71 @@ end
   EXPECT_EQ(clicks, 2);
 }
 
+// A form centred on its host is then moved as little as needed to lie wholly on the work area of
+// the host's monitor; a form larger than that area keeps its top left corner on it.
+TEST(Form, ACentredFormIsKeptOnTheWorkAreaOfItsHostsMonitor) {
+  realinput::InputLock inputLock;
+  HostWindow host;
+  const RECT area = MonitorWorkArea(host.Handle());
+  const int areaWidth = area.right - area.left, areaHeight = area.bottom - area.top;
+  enum Where { Centred, AtRightAndBottom, AtLeftAndTop, AtLeftTopCorner };
+  struct Case {
+    const char *name;
+    RECT host;  // relative to the work area's top left corner
+    int clientWidth, clientHeight;
+    Where where;
+  };
+  const Case cases[] = {
+      {"host in the middle", {areaWidth / 2 - 300, areaHeight / 2 - 200, areaWidth / 2 + 300, areaHeight / 2 + 200},
+       400, 300, Centred},
+      {"host at the lower right", {areaWidth - 400, areaHeight - 300, areaWidth, areaHeight}, 533, 580,
+       AtRightAndBottom},
+      {"host partly beyond the lower right", {areaWidth - 200, areaHeight - 100, areaWidth + 200, areaHeight + 200},
+       300, 200, AtRightAndBottom},
+      {"host partly above and left of the area", {-200, -150, 200, 150}, 300, 200, AtLeftAndTop},
+      {"form larger than the area", {areaWidth - 400, areaHeight - 300, areaWidth, areaHeight}, areaWidth + 100,
+       areaHeight + 100, AtLeftTopCorner},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetWindowPos(host.Handle(), nullptr, area.left + c.host.left, area.top + c.host.top, c.host.right - c.host.left,
+                 c.host.bottom - c.host.top, SWP_NOZORDER);
+    SetActiveWindow(host.Handle());
+    TTestForm form;
+    form.Read("object F: TTestForm\n  ClientWidth = " + std::to_string(c.clientWidth) +
+              "\n  ClientHeight = " + std::to_string(c.clientHeight) + "\n  Position = poOwnerFormCenter\nend\n");
+    RECT f{}, h{};
+    kit::ScopedModalHook hook([&](kit::TForm &shown) {
+      GetWindowRect(shown.Handle(), &f);
+      shown.Close();
+    });
+    form.ShowModal();
+    GetWindowRect(host.Handle(), &h);
+    switch (c.where) {
+      case Centred:
+        EXPECT_NEAR((f.left + f.right) / 2, (h.left + h.right) / 2, 1);
+        EXPECT_NEAR((f.top + f.bottom) / 2, (h.top + h.bottom) / 2, 1);
+        EXPECT_TRUE(LiesInside(f, area));
+        break;
+      case AtRightAndBottom:
+        EXPECT_EQ(f.right, area.right);
+        EXPECT_EQ(f.bottom, area.bottom);
+        EXPECT_TRUE(LiesInside(f, area));
+        break;
+      case AtLeftAndTop:
+        EXPECT_EQ(f.left, area.left);
+        EXPECT_EQ(f.top, area.top);
+        EXPECT_TRUE(LiesInside(f, area));
+        break;
+      case AtLeftTopCorner:
+        EXPECT_EQ(f.left, area.left);
+        EXPECT_EQ(f.top, area.top);
+        EXPECT_GT(f.right, area.right);
+        break;
+    }
+  }
+}
+
 TEST(Form, ModalLoopEndsWhenTheHostTakesTheFormAway) {
   realinput::InputLock inputLock;
   auto *host = new HostWindow;

@@ -9,6 +9,7 @@
 
 #include "FrameFixture.h"
 #include "win/events/RealInput.h"
+#include "win/forms/FormKitFixture.h"
 #include "SourceTree.h"
 #include "frame/Yukleme.h"
 #include "kit/Localizer.h"
@@ -152,25 +153,42 @@ TEST_F(Dialogs, TheMessageBoxShowsTheTextUntilClosed) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), L"Ayarlar Kay\u0131t Edildi"), texts.end());
 }
 
-// The box opens over the middle of the window that was active, not in the middle of the screen.
-TEST_F(Dialogs, TheMessageBoxOpensInTheMiddleOfItsWindow) {
-  HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_BORDER | WS_VISIBLE, 20, 40, 560, 420, nullptr, nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
-  ASSERT_NE(owner, nullptr);
+// Shows the message box while a window with that rectangle is active; returns the box's rectangle.
+RECT MessageBoxOver(const RECT &at) {
+  HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_BORDER | WS_VISIBLE, at.left, at.top,
+                               at.right - at.left, at.bottom - at.top, nullptr, nullptr, GetModuleHandleW(nullptr),
+                               nullptr);
+  EXPECT_NE(owner, nullptr);
   SetForegroundWindow(owner);
   SetActiveWindow(owner);
-  ASSERT_EQ(GetActiveWindow(), owner);
-  RECT box{}, at{};
-  GetWindowRect(owner, &at);
+  EXPECT_EQ(GetActiveWindow(), owner);
+  RECT box{};
   WhenDialogOpens act([&](HWND dialog) {
     GetWindowRect(dialog, &box);
     Click(dialog, IDOK);
   });
   kit::Dialogs().ShowMessage(L"Ayarlar Kay\u0131t Edildi");
   DestroyWindow(owner);
-  ASSERT_TRUE(act.Acted());
+  EXPECT_TRUE(act.Acted());
+  return box;
+}
+
+// The box opens over the middle of the window that was active, not in the middle of the screen.
+TEST_F(Dialogs, TheMessageBoxOpensInTheMiddleOfItsWindow) {
+  const RECT at{20, 40, 580, 460};
+  const RECT box = MessageBoxOver(at);
   EXPECT_NEAR((box.left + box.right) / 2, (at.left + at.right) / 2, 1);
   EXPECT_NEAR((box.top + box.bottom) / 2, (at.top + at.bottom) / 2, 1);
+}
+
+// Over a window in the lower right corner of the screen the box is moved up and left as little as
+// needed to lie wholly on the work area.
+TEST_F(Dialogs, TheMessageBoxOfAWindowAtTheLowerRightLiesOnTheWorkArea) {
+  const RECT area = formstest::MonitorWorkArea(GetDesktopWindow());
+  const RECT box = MessageBoxOver(RECT{area.right - 120, area.bottom - 60, area.right, area.bottom});
+  EXPECT_TRUE(formstest::LiesInside(box, area));
+  EXPECT_EQ(box.right, area.right);
+  EXPECT_EQ(box.bottom, area.bottom);
 }
 
 TEST_F(Dialogs, TheSaveDialogReturnsNothingOnCancel) {
