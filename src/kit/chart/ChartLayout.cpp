@@ -304,9 +304,8 @@ void PlaceArguments(DiagramLayout &out, HDC dc, ChartFonts &fonts, const std::ve
 struct PointLabels {
   std::vector<TextBox> labels;
   std::vector<PointLabelRequest> requests;
-  std::vector<int> series;  // whose label it is
-  std::vector<bool> zero;   // the label of a value of 0 (the first to give way)
-  std::vector<RECT> marks;  // bars and line markers: no label covers them
+  std::vector<std::vector<size_t>> series;  // the labels of each series, in the order of its points
+  std::vector<RECT> marks;                  // bars and line markers: no label covers them
 };
 
 // The bars and lines of the series: bars side by side within 70% of each slot, lines through the
@@ -322,6 +321,7 @@ PointLabels PlaceSeries(DiagramLayout &out, HDC dc, ChartFonts &fonts, const XYA
   const double group = slot * 0.7;
   const double barWidth = barSeries.empty() ? 0 : group / static_cast<double>(barSeries.size());
   PointLabels pending;
+  pending.series.resize(static_cast<size_t>(d.SeriesCount()));
   for (int s = 0; s < d.SeriesCount(); ++s) {
     const TdxChartSeries &series = *d.Series(s);
     const COLORREF color = ChartPaletteColor(s);
@@ -356,56 +356,23 @@ PointLabels PlaceSeries(DiagramLayout &out, HDC dc, ChartFonts &fonts, const XYA
       b.Text = ValueLabelText(valueLabels.TextFormat, series.Points.Arguments(p), v, separators);
       b.Font = labelFont;
       b.Color = labelColor;
+      pending.series[static_cast<size_t>(s)].push_back(pending.labels.size());
       pending.labels.push_back(b);
-      pending.requests.push_back({Measure(dc, labelFont, b.Text), anchor, v < 0});
-      pending.series.push_back(s);
-      pending.zero.push_back(v == 0);
+      pending.requests.push_back({Measure(dc, labelFont, b.Text), anchor, v < 0, bar, std::abs(v)});
     }
     if (!bar) out.Lines.push_back(std::move(line));
   }
   return pending;
 }
 
-// Whether a series keeps its labels: most of them found a place. Its labels of values other than 0
-// are counted (a series of zeros only: all of them); zeros give way first and say least. A series
-// left with a few figures scattered along it would have them read as the values of its other points.
-std::vector<char> SeriesKeepingLabels(const PointLabels &pending, const std::vector<RECT> &places,
-                                      const std::vector<char> &silent) {
-  const size_t count = silent.size();
-  std::vector<int> asked(count, 0), shown(count, 0), askedAll(count, 0), shownAll(count, 0);
-  for (size_t i = 0; i < places.size(); ++i) {
-    const size_t s = static_cast<size_t>(pending.series[i]);
-    const int placed = IsRectEmpty(&places[i]) ? 0 : 1;
-    ++askedAll[s], shownAll[s] += placed;
-    if (!pending.zero[i]) ++asked[s], shown[s] += placed;
-  }
-  std::vector<char> keeping(count, 0);
-  for (size_t s = 0; s < count; ++s)
-    keeping[s] = !silent[s] && (asked[s] > 0 ? 2 * shown[s] >= asked[s] : 2 * shownAll[s] >= askedAll[s]);
-  return keeping;
-}
-
-// Labels of values other than 0 choose their places first, each series in turn. A series that would
-// lose most of its labels shows none, and the others choose again without it.
+// Each value label centred on its bar or point, where it has room; a series whose labels would keep
+// one another out shows every second one, or none (PlacePointLabels).
 void PlaceXYLabels(DiagramLayout &out, PointLabels &pending, const RECT &frame) {
   LabelObstacles obstacles;
   obstacles.Boxes = pending.marks;
   for (const LinePath &line : out.Lines) obstacles.Lines.push_back(line.Points);
   const RECT region{out.Plot.left, frame.top + 1, frame.right - 1, out.Plot.bottom};
-  std::vector<char> silent(static_cast<size_t>(out.Diagram->SeriesCount()), 0);
-  std::vector<RECT> places;
-  for (;;) {
-    std::vector<size_t> order;
-    for (size_t i = 0; i < pending.labels.size(); ++i)
-      if (!silent[static_cast<size_t>(pending.series[i])]) order.push_back(i);
-    std::stable_partition(order.begin(), order.end(), [&](size_t i) { return !pending.zero[i]; });
-    places = PlacePointLabels(pending.requests, order, region, obstacles);
-    const std::vector<char> keeping = SeriesKeepingLabels(pending, places, silent);
-    bool again = false;
-    for (size_t s = 0; s < silent.size(); ++s)
-      if (!silent[s] && !keeping[s]) silent[s] = 1, again = true;
-    if (!again) break;
-  }
+  const std::vector<RECT> places = PlacePointLabels(pending.requests, pending.series, region, obstacles);
   for (size_t i = 0; i < pending.labels.size(); ++i) {
     if (IsRectEmpty(&places[i])) continue;
     pending.labels[i].Rect = places[i];
@@ -478,7 +445,6 @@ PieLabels LayPieLabelsOut(HDC dc, HFONT font, const std::vector<std::wstring> &t
   // Only the labels of the largest slices of each side can find room there, no more than lines of text
   // fit the body's height: the others are not even measured (a pie may have thousands of slices).
   const int lineHeight = std::max<int>(1, Measure(dc, font, L"Ag").cy);
-  const int gap = LabelGap(lineHeight);
   const size_t most = static_cast<size_t>(h / lineHeight) + 1;
   std::vector<char> candidate(requests.size(), 0);
   for (const bool right : {false, true}) {
@@ -498,7 +464,7 @@ PieLabels LayPieLabelsOut(HDC dc, HFONT font, const std::vector<std::wstring> &t
     }
     const int radius = std::min(w / 2 - widest - kPieLeader - 4, h / 2 - 4);
     if (radius < smallest) continue;
-    std::vector<SliceLabelPlace> places = PlaceSliceLabels(centre, radius, body, requests, gap);
+    std::vector<SliceLabelPlace> places = PlaceSliceLabels(centre, radius, body, requests, lineHeight);
     const size_t shown = static_cast<size_t>(
         std::count_if(places.begin(), places.end(), [](const SliceLabelPlace &p) { return p.Shown; }));
     if (shown > bestShown) {

@@ -123,7 +123,8 @@ struct DiagramLayout {
   std::vector<PieBox> Pies;
 
   // The value labels shown, in the order of their series and points. Labels for which there is no
-  // room without covering another label, a bar, a marker or a slice are left out.
+  // room without covering another label, a bar, a marker or a slice are left out, and so are those
+  // their series' rhythm passes over (every second one, or all, where its labels would touch).
   std::vector<TextBox> ValueLabels;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace kit {
 
@@ -13,6 +15,8 @@ constexpr int kGap = 2;  // between a label and its anchor or its leader line
 bool Overlap(const RECT &a, const RECT &b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
+
+bool Empty(const RECT &r) { return r.right <= r.left || r.bottom <= r.top; }
 
 bool Inside(const RECT &r, const RECT &limit) {
   return r.left >= limit.left && r.top >= limit.top && r.right <= limit.right && r.bottom <= limit.bottom;
@@ -58,14 +62,29 @@ class PlacedShapes {
   void AddSegment(POINT a, POINT b) {
     Add(Shape{RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1}, true, a, b});
   }
-  bool Hits(const RECT &r) const {
+  // Whether r meets a shape other than the box except (when given).
+  bool Hits(const RECT &r, const RECT *except = nullptr) const {
     return ForCells(r, [&](size_t cell) {
       const std::vector<size_t> &in = cells_[cell];
       return std::any_of(in.begin(), in.end(), [&](size_t i) {
         const Shape &s = shapes_[i];
+        if (except && !s.segment && EqualRect(&s.box, except)) return false;
         return Overlap(r, s.box) && (!s.segment || SegmentHits(s.a, s.b, r));
       });
     });
+  }
+  // r stretched up and down over the boxes it meets.
+  RECT Upright(const RECT &r) const {
+    RECT out = r;
+    ForCells(r, [&](size_t cell) {
+      for (size_t i : cells_[cell])
+        if (!shapes_[i].segment && Overlap(r, shapes_[i].box)) {
+          out.top = std::min(out.top, shapes_[i].box.top);
+          out.bottom = std::max(out.bottom, shapes_[i].box.bottom);
+        }
+      return false;
+    });
+    return out;
   }
 
  private:
@@ -100,7 +119,7 @@ class PlacedShapes {
   }
 };
 
-// The place k steps away from the anchor's top (or bottom) end, centred on it.
+// The place k lines away from the anchor's top (or bottom) end, centred on it.
 RECT Stepped(const PointLabelRequest &q, bool below, int k, LONG gap) {
   const LONG left = (q.Anchor.left + q.Anchor.right) / 2 - q.Size.cx / 2;
   const LONG step = k * (q.Size.cy + gap);
@@ -108,26 +127,140 @@ RECT Stepped(const PointLabelRequest &q, bool below, int k, LONG gap) {
                : At(left, q.Anchor.top - kGap - q.Size.cy - step, q.Size);
 }
 
-std::vector<RECT> Places(const PointLabelRequest &q, LONG gap) {
-  const bool first = q.BelowFirst;
-  const LONG top = (q.Anchor.top + q.Anchor.bottom) / 2 - q.Size.cy / 2;
-  const LONG right = q.Anchor.right + kGap, left = q.Anchor.left - kGap - q.Size.cx;
-  const LONG above = q.Anchor.top - kGap - q.Size.cy, below = q.Anchor.bottom + kGap;
-  // Beside a steep line the places straight above, below and at the sides lie on it; the corners
-  // (the nearer end's first) lie off it.
-  const LONG nearEnd = first ? below : above, farEnd = first ? above : below;
-  return {Stepped(q, first, 0, gap),
-          Stepped(q, !first, 0, gap),
-          At(right, top, q.Size),
-          At(left, top, q.Size),
-          At(right, nearEnd, q.Size),
-          At(left, nearEnd, q.Size),
-          At(right, farEnd, q.Size),
-          At(left, farEnd, q.Size),
-          Stepped(q, first, 1, gap),
-          Stepped(q, !first, 1, gap),
-          Stepped(q, first, 2, gap),
-          Stepped(q, !first, 2, gap)};
+// A place of a point's label, and whether it lies inside the label's own bar.
+struct Place {
+  RECT rect;
+  bool inside;
+};
+
+// The places of a point's label in the order they are tried, each centred on its anchor: a bar's
+// label just beyond the bar's outer end, then inside that end; a marker's label above it and below it
+// (the nearer end first for a negative value), then a line further away.
+std::vector<Place> Places(const PointLabelRequest &q, LONG gap) {
+  const bool below = q.BelowFirst;
+  if (q.Bar) {
+    const LONG left = (q.Anchor.left + q.Anchor.right) / 2 - q.Size.cx / 2;
+    const RECT inner = below ? At(left, q.Anchor.bottom - kGap - q.Size.cy, q.Size) : At(left, q.Anchor.top + kGap, q.Size);
+    return {{Stepped(q, below, 0, gap), false}, {inner, true}};
+  }
+  std::vector<Place> places;
+  for (int k = 0; k < 2; ++k) {
+    places.push_back({Stepped(q, below, k, gap), false});
+    places.push_back({Stepped(q, !below, k, gap), false});
+  }
+  return places;
+}
+
+// Finds a point's label its place among the bars, markers and lines and the labels placed so far.
+// Copies share the obstacles, so that a series can try its labels out on a copy.
+class PointPlacer {
+ public:
+  PointPlacer(const RECT &region, const LabelObstacles &obstacles)
+      : region_(region), labels_(region), clearance_(std::max(1, obstacles.LineWidth + 1)) {
+    auto boxes = std::make_shared<PlacedShapes>(region);
+    for (const RECT &o : obstacles.Boxes) boxes->Add(o);
+    auto lines = std::make_shared<PlacedShapes>(region);
+    for (const std::vector<POINT> &line : obstacles.Lines)
+      for (size_t k = 1; k < line.size(); ++k) lines->AddSegment(line[k - 1], line[k]);
+    boxes_ = std::move(boxes);
+    lines_ = std::move(lines);
+  }
+
+  // The first free place of the label; an empty rectangle when it has none.
+  RECT Find(PointLabelRequest q) const {
+    if (q.Size.cx <= 0 || q.Size.cy <= 0) return RECT{0, 0, 0, 0};
+    const LONG gap = LabelGap(q.Size.cy);
+    // The markers of other series' points that lie on this one (nearly equal values) are passed as
+    // one: the labels stand above or below them all, one over the other.
+    if (!q.Bar) q.Anchor = boxes_->Upright(q.Anchor);
+    for (const Place &p : Places(q, gap)) {
+      const RECT clear = Grown(p.rect, kGap);
+      if (!Inside(p.rect, region_) || lines_->Hits(Grown(p.rect, clearance_)) || labels_.Hits(Grown(p.rect, gap)))
+        continue;
+      if (p.inside ? !Inside(clear, q.Anchor) || boxes_->Hits(clear, &q.Anchor) : boxes_->Hits(clear)) continue;
+      return p.rect;
+    }
+    return RECT{0, 0, 0, 0};
+  }
+
+  void Add(const RECT &label) { labels_.Add(label); }
+
+ private:
+  RECT region_;
+  std::shared_ptr<const PlacedShapes> boxes_, lines_;
+  PlacedShapes labels_;
+  // A line's pixels reach up to its pen's width from its middle where it runs slanted: a label keeps
+  // that far from it, and a pixel more.
+  LONG clearance_;
+};
+
+// Which of a series' labels are shown: every one, or every second one from the first or the second.
+struct Rhythm {
+  size_t stride = 1, phase = 0;
+  bool Holds(size_t position) const { return position % stride == phase; }
+};
+
+// The labels of a series in one rhythm, placed (the largest values first) on a copy of the placer.
+struct Trial {
+  PointPlacer placer;
+  std::vector<std::pair<size_t, RECT>> placed;
+  bool clean = false;   // no label of these kept another of them out
+  double largest = -1;  // the largest value whose label was placed
+};
+
+Trial Try(const PointPlacer &placer, const std::vector<PointLabelRequest> &requests, std::vector<size_t> members) {
+  Trial t{placer, {}, false, -1};
+  size_t alone = 0;
+  for (size_t i : members) alone += Empty(placer.Find(requests[i])) ? 0 : 1;
+  std::stable_sort(members.begin(), members.end(),
+                   [&](size_t a, size_t b) { return requests[a].Weight > requests[b].Weight; });
+  for (size_t i : members) {
+    const RECT r = t.placer.Find(requests[i]);
+    if (Empty(r)) continue;
+    t.placer.Add(r);
+    t.placed.emplace_back(i, r);
+    t.largest = std::max(t.largest, requests[i].Weight);
+  }
+  t.clean = t.placed.size() == alone;
+  return t;
+}
+
+// Shows the labels of a series' values other than 0 (or of its zeros, for a series of zeros alone):
+// every one where none keeps another out, else every second one, else none; a rhythm that leaves out
+// more than half of them is no choice. True with the rhythm chosen when the series shows its labels.
+bool ShowSeries(PointPlacer &placer, const std::vector<PointLabelRequest> &requests, const std::vector<size_t> &series,
+                bool zeros, std::vector<RECT> &out, Rhythm &chosen) {
+  auto members = [&](Rhythm rhythm) {
+    std::vector<size_t> m;
+    for (size_t p = 0; p < series.size(); ++p)
+      if (rhythm.Holds(p) && (requests[series[p]].Weight == 0) == zeros) m.push_back(series[p]);
+    return m;
+  };
+  const size_t asked = members(Rhythm{}).size();
+  if (asked == 0) return false;
+  auto enough = [&](const Trial &t) { return t.clean && 2 * t.placed.size() >= asked; };
+  std::optional<Trial> best;
+  std::optional<Rhythm> rhythm;
+  Trial every = Try(placer, requests, members(Rhythm{}));
+  if (enough(every)) {
+    best.emplace(std::move(every));
+    rhythm = Rhythm{};
+  } else {
+    for (size_t phase : {0u, 1u}) {
+      Trial t = Try(placer, requests, members(Rhythm{2, phase}));
+      if (!enough(t)) continue;
+      if (best && (t.placed.size() < best->placed.size() ||
+                   (t.placed.size() == best->placed.size() && t.largest <= best->largest)))
+        continue;
+      best.emplace(std::move(t));
+      rhythm = Rhythm{2, phase};
+    }
+  }
+  if (!best) return false;
+  for (const auto &[i, r] : best->placed) out[i] = r;
+  placer = std::move(best->placer);
+  chosen = *rhythm;
+  return true;
 }
 
 POINT OnCircle(POINT c, double radius, double degreesFromTop) {
@@ -147,29 +280,30 @@ double Distance(POINT p, POINT a, POINT b) {
 
 int LabelGap(int lineHeight) { return std::max(kGap, (lineHeight + 2) / 3); }
 
-std::vector<RECT> PlacePointLabels(const std::vector<PointLabelRequest> &requests, const std::vector<size_t> &order,
-                                   const RECT &region, const LabelObstacles &obstacles) {
-  std::vector<RECT> placed(requests.size(), RECT{0, 0, 0, 0});
-  PlacedShapes boxes(region), lines(region), labels(region);
-  for (const RECT &o : obstacles.Boxes) boxes.Add(o);
-  for (const std::vector<POINT> &line : obstacles.Lines)
-    for (size_t k = 1; k < line.size(); ++k) lines.AddSegment(line[k - 1], line[k]);
-  // A line's pixels reach up to its pen's width from its middle where it runs slanted: a label keeps
-  // that far from it, and a pixel more.
-  const LONG clearance = std::max(1, obstacles.LineWidth + 1);
-  for (size_t i : order) {
-    if (i >= requests.size() || requests[i].Size.cx <= 0 || requests[i].Size.cy <= 0) continue;
-    const LONG gap = LabelGap(requests[i].Size.cy);
-    for (const RECT &r : Places(requests[i], gap)) {
-      if (!Inside(r, region) || boxes.Hits(Grown(r, kGap - 1)) || lines.Hits(Grown(r, clearance)) ||
-          labels.Hits(Grown(r, gap)))
-        continue;
-      placed[i] = r;
-      labels.Add(r);
-      break;
+std::vector<RECT> PlacePointLabels(const std::vector<PointLabelRequest> &requests,
+                                   const std::vector<std::vector<size_t>> &series, const RECT &region,
+                                   const LabelObstacles &obstacles) {
+  std::vector<RECT> out(requests.size(), RECT{0, 0, 0, 0});
+  PointPlacer placer(region, obstacles);
+  std::vector<Rhythm> rhythms(series.size());
+  std::vector<char> shown(series.size(), 0), values(series.size(), 0);
+  for (size_t k = 0; k < series.size(); ++k) {
+    values[k] = std::any_of(series[k].begin(), series[k].end(), [&](size_t i) { return requests[i].Weight != 0; });
+    if (values[k]) shown[k] = ShowSeries(placer, requests, series[k], false, out, rhythms[k]);
+  }
+  for (size_t k = 0; k < series.size(); ++k) {
+    if (!values[k]) {
+      ShowSeries(placer, requests, series[k], true, out, rhythms[k]);
+      continue;
+    }
+    for (size_t p = 0; shown[k] && p < series[k].size(); ++p) {
+      const size_t i = series[k][p];
+      if (requests[i].Weight != 0 || !rhythms[k].Holds(p)) continue;
+      out[i] = placer.Find(requests[i]);
+      if (!Empty(out[i])) placer.Add(out[i]);
     }
   }
-  return placed;
+  return out;
 }
 
 namespace {
@@ -181,7 +315,8 @@ namespace {
 // to the label. False when a label finds no room: it sticks out of the body, or it stands so far from
 // its slice that its leader line would cut across the pie.
 bool Stack(POINT centre, int radius, const RECT &body, const std::vector<SliceLabelRequest> &requests,
-           const std::vector<size_t> &column, bool right, LONG gap, std::vector<SliceLabelPlace> &out) {
+           const std::vector<size_t> &column, bool right, LONG lineHeight, std::vector<SliceLabelPlace> &out) {
+  const LONG gap = LabelGap(lineHeight);
   const double reach = radius + kPieLeader;
   LONG height = -gap;
   for (size_t i : column) height += requests[i].Size.cy + gap;
@@ -205,9 +340,11 @@ bool Stack(POINT centre, int radius, const RECT &body, const std::vector<SliceLa
     const double closest =
         (t <= centre.y && b >= centre.y) ? 0.0 : std::min(std::labs(t - centre.y), std::labs(b - centre.y));
     const LONG away = closest < reach ? static_cast<LONG>(std::ceil(std::sqrt(reach * reach - closest * closest))) : 0;
-    // Half the gap on either side of the centre line keeps the labels above and below the pie apart.
-    const LONG aside = std::max<LONG>(kGap, (gap + 1) / 2);
-    const LONG left = right ? centre.x + away + aside : centre.x - away - aside - q.Size.cx;
+    // A label keeps half its gap from the circle's reach, and half a line height from the upright
+    // line through the centre: labels of the two sides standing side by side above or below the pie
+    // keep a whole line height between them, so that they never read as one line.
+    const LONG aside = std::max<LONG>({away + std::max<LONG>(kGap, (gap + 1) / 2), (lineHeight + 1) / 2});
+    const LONG left = right ? centre.x + aside : centre.x - aside - q.Size.cx;
     SliceLabelPlace &p = out[column[k]];
     p.Right = right;
     p.Rect = At(left, t, q.Size);
@@ -225,8 +362,9 @@ bool Stack(POINT centre, int radius, const RECT &body, const std::vector<SliceLa
 bool SliceOnRightHalf(double middleDegrees) { return std::sin(middleDegrees * kPi / 180) >= 0; }
 
 std::vector<SliceLabelPlace> PlaceSliceLabels(POINT centre, int radius, const RECT &body,
-                                              const std::vector<SliceLabelRequest> &requests, int gap) {
+                                              const std::vector<SliceLabelRequest> &requests, int lineHeight) {
   std::vector<SliceLabelPlace> out(requests.size());
+  const LONG gap = LabelGap(lineHeight);
   for (const bool right : {false, true}) {
     // The side's labels from top to bottom: clockwise on the right half, anticlockwise on the left.
     std::vector<size_t> column;
@@ -252,7 +390,7 @@ std::vector<SliceLabelPlace> PlaceSliceLabels(POINT centre, int radius, const RE
       keep[i] = 1;
     }
     column.erase(std::remove_if(column.begin(), column.end(), [&](size_t i) { return !keep[i]; }), column.end());
-    while (!column.empty() && !Stack(centre, radius, body, requests, column, right, gap, out)) {
+    while (!column.empty() && !Stack(centre, radius, body, requests, column, right, lineHeight, out)) {
       auto smallest = std::min_element(column.begin(), column.end(), [&](size_t a, size_t b) {
         return requests[a].Value < requests[b].Value;
       });

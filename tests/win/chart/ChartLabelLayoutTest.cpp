@@ -8,7 +8,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <cwchar>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/Gdi.h"
@@ -36,6 +38,17 @@ TdxChartSeries *LabelledSeries(TdxChartCustomDiagram *d, const std::wstring &cap
   s->View.ValueLabels.Visible = true;
   s->View.ValueLabels.TextFormat = format;
   s->View.ValueLabels.Font = {9, true};
+  return s;
+}
+
+constexpr std::pair<TdxChartSeriesViewClass, const wchar_t *> kPieViews[] = {
+    {TdxChartSimpleSeriesPieView, L"pie"}, {TdxChartSimpleSeriesDoughnutView, L"doughnut"}};
+
+// A pie or doughnut of one labelled series, as the builder makes it, in a chart of the chart form's size.
+TdxChartSeries *LabelledPie(TdxChartControl &chart, TdxChartSeriesViewClass view, const std::wstring &caption) {
+  chart.SetBounds(0, 0, kWidth, kHeight);
+  TdxChartSeries *s = LabelledSeries(chart.AddDiagram<TdxChartSimpleDiagram>(), caption, L"{A}: {V:#,##0}");
+  s->SetViewClass(view);
   return s;
 }
 
@@ -72,16 +85,12 @@ void ExpectNoTwoTextsOverlap(const DiagramLayout &d) {
 }
 
 TEST(ChartLabelLayout, PieAndDoughnutLabelsCoverNoLabelAndNoSliceAndTheLegendKeepsEveryValue) {
-  for (TdxChartSeriesViewClass view : {TdxChartSimpleSeriesPieView, TdxChartSimpleSeriesDoughnutView}) {
-    const bool pieView = view == TdxChartSimpleSeriesPieView;
-    SCOPED_TRACE(pieView ? "pie" : "doughnut");
+  for (const auto &[view, name] : kPieViews) {
+    SCOPED_TRACE(testing::PrintToString(name));
     TdxChartControl chart;
-    chart.SetBounds(0, 0, kWidth, kHeight);
-    TdxChartCustomDiagram *d = chart.AddDiagram<TdxChartSimpleDiagram>();
-    TdxChartSeries *s = LabelledSeries(d, L"Tutar", L"{A}: {V:#,##0}");
-    s->SetViewClass(view);
+    TdxChartSeries *s = LabelledPie(chart, view, L"Tutar");
     EighteenGroups(s);
-    auto picture = PaintChart(chart, pieView ? L"labels-pie-18" : L"labels-doughnut-18");
+    auto picture = PaintChart(chart, (L"labels-" + std::wstring(name) + L"-18").c_str());
     ChartFonts fonts = MakeChartFonts(picture->dc());
     const DiagramLayout layout = LayoutChart(chart, picture->dc(), fonts, kWidth, kHeight).Diagrams.at(0);
     const PieBox &pie = layout.Pies.at(0);
@@ -161,20 +170,22 @@ TEST(ChartLabelLayout, LineLabelsOfSmallCountsAndOfZerosCoverNeitherEachOtherNor
     EXPECT_LE(label.Rect.bottom, layout.Plot.bottom);
     EXPECT_GT(picture->CountOther(label.Rect, kChartBackground), 0);
   }
-  // Every value other than 0 keeps its label; the zeros give way where they would cover one.
+  // Every value other than 0 keeps its label, but where its line runs steeply through its point (it
+  // rises or falls on both sides): there no place straight above or below the point is off the line.
+  // The zeros give way where they would cover a label.
   auto shown = [&](const std::wstring &text) {
     return std::count_if(layout.ValueLabels.begin(), layout.ValueLabels.end(),
                          [&](const TextBox &b) { return b.Text == text; });
   };
+  auto through = [](const TdxChartSeries *s, int p) {
+    const TdxChartSeriesPoints &v = s->Points;
+    return p > 0 && p + 1 < v.Count() && (v.Values(p - 1) - v.Values(p)) * (v.Values(p + 1) - v.Values(p)) < 0;
+  };
   const core::NumberSeparators separators = UserNumberSeparators();
-  size_t nonZero = 0;
   for (const TdxChartSeries *s : {sums, counts, zeros})
     for (int p = 0; p < s->Points.Count(); ++p)
-      if (s->Points.Values(p) != 0) {
-        ++nonZero;
+      if (s->Points.Values(p) != 0 && !(s == sums && through(s, p)))
         EXPECT_GE(shown(ValueLabelValueText(format, s->Points.Values(p), separators)), 1) << s->Points.Values(p);
-      }
-  EXPECT_GE(layout.ValueLabels.size(), nonZero);
 }
 
 // The charts of many points the chart form makes of a grouped grid: value labels keep a clear gap of
@@ -263,6 +274,161 @@ TEST(ChartLabelLayout, ValueLabelsKeepAThirdOfTheirHeightApartAndOffLinesBarsAnd
       const auto shown = std::count_if(labels.begin(), labels.end(), [&](const TextBox &b) { return b.Color == shade; });
       EXPECT_TRUE(shown == 0 || 2 * shown >= c.points) << "series " << k << ": " << shown << " of " << c.points;
     }
+  }
+}
+
+// Thirty groups of one series of sums in the millions, as an account's movements come out of a grid:
+// labels far wider than a bar, of neighbouring bars of nearly the same height.
+constexpr double kThirtyMillions[] = {
+    3642494, 2871305, 3310872, 4102663, 2598741, 3786020, 4949553, 4898293, 4410287, 3157904,
+    3925429, 4733118, 2950476, 3468215, 4215937, 3890562, 4620871, 2784103, 3359648, 4087712,
+    3712954, 4531086, 3026517, 4278340, 3593861, 2689425, 4150793, 3849216, 4389567, 3204698};
+
+struct CentredChart {
+  const char *name;
+  TdxChartSeriesViewClass view;
+  int series;
+  int points;
+  double scale;       // the thirty sums times this (series after the first: counts of 3 to 22)
+  size_t leastShown;  // value labels the chart shows at least
+  int width = kWidth, height = kHeight;  // the chart form's, or those of the form made as large as a screen
+};
+
+constexpr CentredChart kCentred[] = {
+    {"bar-30-millions", TdxChartXYSeriesBarView, 1, 30, 1, 0},
+    {"bar-30-millions-wide", TdxChartXYSeriesBarView, 1, 30, 1, 0, 1693, 860},
+    {"line-30-millions", TdxChartXYSeriesLineView, 1, 30, 1, 0},
+    {"line-30-millions-wide", TdxChartXYSeriesLineView, 1, 30, 1, 0, 1693, 860},
+    {"bar-30-hundreds", TdxChartXYSeriesBarView, 1, 30, 1e-4, 15},
+    {"line-30-hundreds", TdxChartXYSeriesLineView, 1, 30, 1e-4, 15},
+    {"bar-30x2", TdxChartXYSeriesBarView, 2, 30, 1e-2, 0},
+    {"bar-6x2", TdxChartXYSeriesBarView, 2, 6, 1, 12},
+    {"line-12x2", TdxChartXYSeriesLineView, 2, 12, 1e-2, 12},
+};
+
+// The value label of a bar or line point stands centred on it: above it (below a negative value's) or
+// inside its top end, never beside it nor over another bar. Where neighbouring labels would touch,
+// some are left out; no two that are shown come within a third of their height of each other.
+TEST(ChartLabelLayout, BarAndLineLabelsStandCentredOnTheirOwnBarOrPointAndNeverTouch) {
+  const core::NumberSeparators separators = UserNumberSeparators();
+  for (const CentredChart &c : kCentred) {
+    SCOPED_TRACE(c.name);
+    TdxChartControl chart;
+    chart.SetBounds(0, 0, c.width, c.height);
+    TdxChartCustomDiagram *d = chart.AddDiagram<TdxChartXYDiagram>();
+    for (int k = 0; k < c.series; ++k) {
+      TdxChartSeries *s = LabelledSeries(d, k == 0 ? L"Borç" : L"Adet", L"{V:#,##0}");
+      s->SetViewClass(c.view);
+      for (int i = 0; i < c.points; ++i) {
+        wchar_t argument[16];
+        swprintf(argument, 16, L"Cari %03d", i + 1);
+        s->Points.Add(argument, k == 0 ? std::round(kThirtyMillions[i] * c.scale) : 3 + (i * 7) % 20);
+      }
+    }
+    const std::wstring shot = L"centred-" + std::wstring(c.name, c.name + std::strlen(c.name));
+    auto picture = PaintChart(chart, shot.c_str());
+    ChartFonts fonts = MakeChartFonts(picture->dc());
+    const DiagramLayout layout = LayoutChart(chart, picture->dc(), fonts, c.width, c.height).Diagrams.at(0);
+    const std::vector<TextBox> &labels = layout.ValueLabels;
+    EXPECT_GE(labels.size(), c.leastShown);
+
+    for (const TextBox &label : labels) {
+      SCOPED_TRACE(testing::PrintToString(label.Text));
+      const LONG centre2 = label.Rect.left + label.Rect.right;  // twice the centre, to compare halves
+      int k = 0;
+      while (k < c.series && label.Color != RGB(GetRValue(ChartPaletteColor(k)) * 3 / 5,
+                                                GetGValue(ChartPaletteColor(k)) * 3 / 5,
+                                                GetBValue(ChartPaletteColor(k)) * 3 / 5))
+        ++k;
+      ASSERT_LT(k, c.series) << "in the shade of a series";
+      const TdxChartSeriesPoints &points = d->Series(k)->Points;
+      bool own = false;
+      if (c.view == TdxChartXYSeriesBarView) {
+        for (const BarBox &bar : layout.Bars)
+          if (bar.Series == k && std::abs(bar.Rect.left + bar.Rect.right - centre2) <= 2 &&
+              ValueLabelValueText(L"{V:#,##0}", points.Values(bar.Point), separators) == label.Text) {
+            own = true;
+            RECT inside;
+            const bool within = IntersectRect(&inside, &label.Rect, &bar.Rect) && EqualRect(&inside, &label.Rect);
+            EXPECT_TRUE(label.Rect.bottom < bar.Rect.top || within) << "above its bar or inside its top end";
+          }
+        for (const BarBox &bar : layout.Bars)
+          if (bar.Series != k || std::abs(bar.Rect.left + bar.Rect.right - centre2) > 2)
+            EXPECT_FALSE(Overlap(label.Rect, bar.Rect)) << "over the bar of point " << bar.Point;
+      } else {
+        for (const LinePath &line : layout.Lines)
+          for (size_t p = 0; line.Series == k && p < line.Points.size(); ++p)
+            if (std::abs(2 * line.Points[p].x - centre2) <= 1 &&
+                ValueLabelValueText(L"{V:#,##0}", points.Values(static_cast<int>(p)), separators) == label.Text)
+              own = true;
+      }
+      EXPECT_TRUE(own) << "centred on a bar or point of its own value";
+    }
+    for (size_t i = 0; i < labels.size(); ++i) {
+      const int gap = (LineHeight(picture->dc(), labels[i].Font) + 2) / 3;
+      for (size_t j = i + 1; j < labels.size(); ++j)
+        EXPECT_FALSE(Overlap(Grown(labels[i].Rect, gap), labels[j].Rect))
+            << testing::PrintToString(labels[i].Text) << " and " << testing::PrintToString(labels[j].Text);
+    }
+  }
+}
+
+// A bar that reaches the end of the value axis leaves no room beyond it: its label stands inside that
+// end, still centred on it.
+TEST(ChartLabelLayout, ALabelWithNoRoomBeyondItsBarStandsInsideItsEnd) {
+  TdxChartControl chart;
+  chart.SetBounds(0, 0, 480, 300);
+  TdxChartCustomDiagram *d = chart.AddDiagram<TdxChartXYDiagram>();
+  TdxChartSeries *s = LabelledSeries(d, L"Bakiye", L"{V:#,##0}");
+  s->SetViewClass(TdxChartXYSeriesBarView);
+  s->Points.Add(L"Ankara", 10);
+  s->Points.Add(L"Bursa", -20);
+  s->Points.Add(L"İzmir", 15);
+  auto picture = PaintChart(chart, L"labels-bar-end");
+  ChartFonts fonts = MakeChartFonts(picture->dc());
+  const DiagramLayout layout = LayoutChart(chart, picture->dc(), fonts, 480, 300).Diagrams.at(0);
+  ASSERT_EQ(layout.Minimum, -20) << "the lowest bar reaches the axis' end";
+  const BarBox &bar = layout.Bars.at(1);
+  const auto label = std::find_if(layout.ValueLabels.begin(), layout.ValueLabels.end(),
+                                  [](const TextBox &b) { return b.Text == L"-20"; });
+  ASSERT_NE(label, layout.ValueLabels.end());
+  RECT inside;
+  EXPECT_TRUE(IntersectRect(&inside, &label->Rect, &bar.Rect) && EqualRect(&inside, &label->Rect));
+  EXPECT_LE(std::abs(label->Rect.left + label->Rect.right - bar.Rect.left - bar.Rect.right), 2) << "centred";
+  EXPECT_GT(label->Rect.top, (bar.Rect.top + bar.Rect.bottom) / 2) << "at the bar's far end";
+  EXPECT_GT(picture->CountOther(label->Rect, kChartBackground), 0);
+}
+
+// A pie of very many slices fills both sides with labels from its top to its bottom. Where a label
+// of the left side and one of the right side stand at the same height (above and below the pie),
+// a line height keeps them apart so that they never read as one line.
+TEST(ChartLabelLayout, PieLabelsSideBySideKeepALineHeightApart) {
+  for (const auto &[view, name] : kPieViews) {
+    SCOPED_TRACE(testing::PrintToString(name));
+    TdxChartControl chart;
+    TdxChartSeries *s = LabelledPie(chart, view, L"Borç");
+    for (int i = 0; i < 273; ++i) {
+      wchar_t argument[32];
+      swprintf(argument, 32, L"Cari %03d | Borç", i + 1);
+      s->Points.Add(argument, kThirtyMillions[i % 30] + 1000.0 * i);
+    }
+    auto picture = PaintChart(chart, (L"labels-" + std::wstring(name) + L"-273").c_str());
+    ChartFonts fonts = MakeChartFonts(picture->dc());
+    const DiagramLayout layout = LayoutChart(chart, picture->dc(), fonts, kWidth, kHeight).Diagrams.at(0);
+    const std::vector<TextBox> &labels = layout.ValueLabels;
+    ASSERT_GT(labels.size(), 20u);
+    const int lineHeight = LineHeight(picture->dc(), labels.front().Font);
+    const LONG centre = layout.Pies.at(0).Center.x;
+    size_t facing = 0;
+    for (const TextBox &a : labels)
+      for (const TextBox &b : labels) {
+        if (a.Rect.right > centre || b.Rect.left < centre) continue;  // a on the left, b on the right
+        if (a.Rect.bottom <= b.Rect.top || b.Rect.bottom <= a.Rect.top) continue;  // not side by side
+        ++facing;
+        EXPECT_GE(b.Rect.left - a.Rect.right, lineHeight)
+            << testing::PrintToString(a.Text) << " | " << testing::PrintToString(b.Text);
+      }
+    EXPECT_GT(facing, 0u) << "labels stand side by side above and below the pie";
   }
 }
 
