@@ -47,6 +47,7 @@ void RunInParts(unsigned parts, Work &&work, Start &&start = {}) {
     unsigned index;
     std::exception_ptr error;
     bool done = false;
+    bool onCaller = false;  // no thread could be had for it
     HelperThread thread;  // last: destroyed, and so joined, before what its part writes
 
     void Run() noexcept {
@@ -68,13 +69,13 @@ void RunInParts(unsigned parts, Work &&work, Start &&start = {}) {
     try {
       start(k, all[k].thread, &Part::Entry, &all[k]);
     } catch (...) {
-      // No thread for this part: it runs here below.
+      all[k].onCaller = true;  // it runs here below, once the parts that have a thread are under way
     }
   }
   if (parts > 0) all[0].Run();
   for (Part &p : all) p.thread.Join();
   for (Part &p : all)
-    if (!p.done) p.Run();
+    if (p.onCaller) p.Run();
   for (const Part &p : all)
     if (p.error) std::rethrow_exception(p.error);
 }

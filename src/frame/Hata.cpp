@@ -54,23 +54,23 @@ int DegistirmeRaporlari = 0;
 
 }  // namespace
 
-std::wstring THata::HataBildir(const std::wstring &text, const int &mode) {
+std::wstring THata::HataBildir(const std::wstring &text, const HataModu &mode) {
   std::wstring result;
   try {
     const std::wstring klasor = UygulamaKlasoru() + kHatalar;
     if (!KlasorVar(klasor)) KlasorleriOlustur(klasor);
     const std::wstring dosya = MesajDosyasi();
     switch (mode) {
-      case 1:
-      case 4:
+      case HataModu::Bildir:
+      case HataModu::Cevir:
         result = ProfilOku(dosya, kHatalar, AnahtarBicimi(text), kTanimsiz + text);
         if (result.find(kTanimsiz) != std::wstring::npos) TanimsizMesajKaydet(text);
-        if (mode == 1) SonMesajiKaydet(text);
+        if (mode == HataModu::Bildir) SonMesajiKaydet(text);
         break;
-      case 2:
+      case HataModu::Kaydet:
         SonMesajiKaydet(text);
         break;
-      case 3:
+      case HataModu::Goster:
         SonMesajiKaydet(text);
         kit::Dialogs().ShowMessage(text);
         break;
@@ -95,7 +95,7 @@ void THata::TanimsizMesajKaydet(const std::wstring &text) {
 }
 
 void HataRaporla(const std::wstring &message) {
-  if (TUygulamaBaglami *b = Baglam(); b && b->Hata) b->Hata->HataBildir(message, 1);
+  if (TUygulamaBaglami *b = Baglam(); b && b->Hata) b->Hata->HataBildir(message, HataModu::Bildir);
 }
 
 std::wstring TUygulamaBaglami::TumunuDegistir(const std::wstring &text, const std::wstring &old,
@@ -110,7 +110,9 @@ std::wstring TUygulamaBaglami::TumunuDegistir(const std::wstring &text, const st
       struct Bitir {
         ~Bitir() { --DegistirmeRaporlari; }
       } bitir;
-      Hata->HataBildir(e.Message(), 1);
+      Hata->HataBildir(e.Message(), HataModu::Bildir);
+    } else {
+      kit::ReportDropped();
     }
     return {};
   }

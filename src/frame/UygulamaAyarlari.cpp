@@ -74,7 +74,7 @@ void UygulamaAyarlariniYukle(TUygulamaBaglami &baglam) {
         ProfilOku(parametreAc, L"Program", L"Program_Guncelleme_Adresi", kVarsayilanGuncellemeAdresi);
     p.Program_Destek_Adresi = ProfilOku(parametreAc, L"Program", L"Program_Destek_Adresi", kVarsayilanDestekAdresi);
   } catch (const core::Exception &e) {
-    if (baglam.Hata) baglam.Hata->HataBildir(L"Ayar Al : " + e.Message(), 1);
+    if (baglam.Hata) baglam.Hata->HataBildir(L"Ayar Al : " + e.Message(), HataModu::Bildir);
   }
   ProfilOnbellegindenCikar(parametreAc);
   ProfilOnbellegindenCikar(genelAc);

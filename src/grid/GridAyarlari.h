@@ -11,7 +11,8 @@ extern core::GridAyarHaritasi GridAyarHaritasi;
 
 // Creates or replaces the entry of gridAdi from the settings file in the host program's folder, when that
 // file exists. An error in opening or reading the file passes on (core::Exception); an error in the values
-// (a colour text that is no colour) ends the reading silently and keeps the entry the map held.
+// (a colour text that is no colour) ends the reading and keeps the entry the map held; it is shown to
+// nobody and only written to the debugger output.
 void GridAyarlariniYukle(const std::wstring &gridAdi);
 
 // The entry of a grid name, or null (readers then use the defaults of a default GridAyarlari).

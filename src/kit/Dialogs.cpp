@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "kit/Dropped.h"
 #include "kit/Kit.h"
 #include "kit/Localizer.h"
 #include "kit/Placement.h"
@@ -113,11 +114,12 @@ INT_PTR InputMessage(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 // No exception unwinds through the dialog manager: a box that fails (its texts cannot be had)
-// answers Cancel.
+// answers Cancel, and the error goes to the debugger output.
 INT_PTR CALLBACK InputProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
   try {
     return InputMessage(dlg, msg, wp, lp);
   } catch (...) {
+    ReportDropped();
     EndDialog(dlg, IDCANCEL);
     return TRUE;
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "core/Exception.h"
 #include "core/settings/SettingsReader.h"
 #include "core/text/CaseMap.h"
 #include "core/text/Split.h"
@@ -25,7 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   GridAyarHaritasi map;
   for (const std::wstring &grid : grids) {
     const GridAyarHaritasi before = map;
-    if (!LoadGridSettings(map, doc, grid)) {
+    try {
+      LoadGridSettings(map, doc, grid);
+    } catch (const core::EConvertError &) {
       FUZZ_CHECK(map == before);
       continue;
     }

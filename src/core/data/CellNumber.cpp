@@ -32,19 +32,18 @@ double NumberOfText(std::wstring_view text) {
 }  // namespace
 
 double MetniSayiyaCevir(const Variant &value) {
-  try {
-    switch (value.Type()) {
-      case VarType::Empty:
-        return 0;
-      case VarType::Integer:
-      case VarType::Double:
-        return value.AsDouble();
-      case VarType::DateTime:
-        return NumberOfText(DefaultFormatDateTime(value.AsDouble()));
-      case VarType::Text:
-        return NumberOfText(value.AsText());
-    }
-  } catch (...) {
+  // A text that is no number is no error here (the parses answer false, and that gives 0); what can
+  // still go wrong is running out of memory, which goes on to the caller.
+  switch (value.Type()) {
+    case VarType::Empty:
+      return 0;
+    case VarType::Integer:
+    case VarType::Double:
+      return value.AsDouble();
+    case VarType::DateTime:
+      return NumberOfText(DefaultFormatDateTime(value.AsDouble()));
+    case VarType::Text:
+      return NumberOfText(value.AsText());
   }
   return 0;
 }

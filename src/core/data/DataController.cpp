@@ -111,9 +111,16 @@ void DataController::SetRecordCount(int count) {
   // New memory costs most of a large resize: the items share it among threads.
   const std::size_t growth = count > recordCount_ ? static_cast<std::size_t>(count - recordCount_) : 0;
   const unsigned parts = ThreadsForRecords(growth, items_.size());
-  RunInParts(parts, [&](unsigned k) {
-    for (std::size_t i = k; i < items_.size(); i += parts) items_[i]->Resize(count);
-  });
+  try {
+    RunInParts(parts, [&](unsigned k) {
+      for (std::size_t i = k; i < items_.size(); i += parts) items_[i]->Resize(count);
+    });
+  } catch (...) {
+    // Only growing can fail (no memory for an item's values). The items that grew go back to the old
+    // count, which allocates nothing, so the controller is left as it was.
+    for (const auto &item : items_) item->Resize(recordCount_);
+    throw;
+  }
   recordCount_ = count;
   if (focusedRecord_ >= count) {
     focusedRecord_ = -1;

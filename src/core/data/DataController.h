@@ -58,7 +58,8 @@ class DataController {
   // --- records and values ---------------------------------------------------------------------------
   int RecordCount() const { return recordCount_; }
   // Keeps the records below the new count with their values, drops the others from the end, adds
-  // records without values. A negative count throws EArgumentError.
+  // records without values. A negative count throws EArgumentError; when memory runs out the
+  // std::bad_alloc goes on and the controller is left as it was.
   void SetRecordCount(int count);
   // Stores a value, converted to the item's type (DataTypes.h).
   void SetValue(int record, int item, const Variant &value);

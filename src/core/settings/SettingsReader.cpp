@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Exception.h"
 #include "core/settings/RuleJson.h"
 #include "core/text/CaseMap.h"
 #include "core/text/CommaList.h"
@@ -45,14 +44,9 @@ GridAyarlari ReadGridSettings(const IniDocument &doc, const std::wstring &gridNa
   return a;
 }
 
-bool LoadGridSettings(GridAyarHaritasi &map, const IniDocument &doc, const std::wstring &gridName) {
-  try {
-    GridAyarlari a = ReadGridSettings(doc, gridName);
-    map[gridName] = std::move(a);
-    return true;
-  } catch (const Exception &) {
-    return false;
-  }
+void LoadGridSettings(GridAyarHaritasi &map, const IniDocument &doc, const std::wstring &gridName) {
+  GridAyarlari a = ReadGridSettings(doc, gridName);  // read whole before the entry is touched
+  map[gridName] = std::move(a);
 }
 
 }  // namespace core

@@ -28,9 +28,9 @@ inline std::wstring AyarlarBolumu(const std::wstring &gridName) { return gridNam
 // All seven fields for the grid. A colour text that is no colour raises EConvertError.
 GridAyarlari ReadGridSettings(const IniDocument &doc, const std::wstring &gridName);
 
-// Replaces the map's entry for gridName by ReadGridSettings (creating it when missing). An error of the
-// class Exception (a bad colour text) ends the reading silently and leaves the map as it was; the
-// result tells whether the entry was stored.
-bool LoadGridSettings(GridAyarHaritasi &map, const IniDocument &doc, const std::wstring &gridName);
+// Replaces the map's entry for gridName by ReadGridSettings (creating it when missing). An error (a bad
+// colour text raises EConvertError) ends the reading: the map stays as it was and the error goes on to
+// the caller, which drops it.
+void LoadGridSettings(GridAyarHaritasi &map, const IniDocument &doc, const std::wstring &gridName);
 
 }  // namespace core

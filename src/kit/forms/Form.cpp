@@ -235,6 +235,7 @@ bool TForm::WndProc(UINT msg, WPARAM wp, LPARAM lp, LRESULT &result) {
         try {
           hook(*this);
         } catch (...) {
+          kit::ReportDropped();
           Close();
         }
       }

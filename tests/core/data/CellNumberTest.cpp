@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
+
+#include "support/AllocationLimit.h"
 
 using core::MetniSayiyaCevir;
 using core::Variant;
@@ -28,4 +31,12 @@ TEST(MetniSayiyaCevir, TakesNumbersAsTheyAreAndNothingAsZero) {
   EXPECT_DOUBLE_EQ(MetniSayiyaCevir(Variant::Dbl(1234.5)), 1234.5);
   // A date goes by its text ("31.12.2024"), which is no number.
   EXPECT_DOUBLE_EQ(MetniSayiyaCevir(Variant::Date(45657)), 0);
+}
+
+// A text that is no number gives 0, but running out of memory is no such text: it goes on to the
+// caller, whose own guard reports it.
+TEST(MetniSayiyaCevir, LetsRunningOutOfMemoryThrough) {
+  const Variant digits = Variant::Str(std::wstring(4000, L'1'));
+  coretest::AllocationLimit limit(1000);
+  EXPECT_THROW(MetniSayiyaCevir(digits), std::bad_alloc);
 }

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <new>
 #include <string>
 
 #include "DataFixture.h"
 #include "core/Exception.h"
 #include "core/data/ItemColumn.h"
+#include "support/AllocationLimit.h"
 
 namespace core {
 namespace {
@@ -55,6 +57,36 @@ TEST(RecordCount, NegativeCountIsAnErrorAndChangesNothing) {
   dc.SetRecordCount(2);
   EXPECT_THROW(dc.SetRecordCount(-1), EArgumentError);
   EXPECT_EQ(dc.RecordCount(), 2);
+}
+
+// The items grow side by side; when one of them cannot (no memory for its values), those that grew
+// go back, and the controller is left as it was: every item as long as the record count.
+TEST(RecordCount, AnItemThatCannotGrowLeavesTheControllerAsItWas) {
+  DataController dc;
+  const int num = dc.AddItem(ItemType::Integer);
+  const int dbl = dc.AddItem(ItemType::Float);
+  const int text = dc.AddItem(ItemType::Text);
+  dc.SetRecordCount(3);
+  for (int r = 0; r < 3; ++r) {
+    dc.SetValue(r, num, I(r));
+    dc.SetValue(r, dbl, Variant::Dbl(r + 0.5));
+    dc.SetValue(r, text, Variant::Str(L"t" + std::to_wstring(r)));
+  }
+  constexpr int kMany = 1000000;  // 4 MB of integers, 8 MB of doubles: only the doubles fail
+  {
+    coretest::AllocationLimit limit(6 * 1000 * 1000);
+    EXPECT_THROW(dc.SetRecordCount(kMany), std::bad_alloc);
+  }
+  EXPECT_EQ(dc.RecordCount(), 3);
+  for (int item = 0; item < dc.ItemCount(); ++item) EXPECT_EQ(dc.ItemValues(item).Size(), 3) << item;
+  for (int r = 0; r < 3; ++r) {
+    EXPECT_EQ(dc.GetValue(r, num), I(r));
+    EXPECT_EQ(dc.GetValue(r, dbl), Variant::Dbl(r + 0.5));
+    EXPECT_EQ(dc.GetValue(r, text), Variant::Str(L"t" + std::to_wstring(r)));
+  }
+  dc.SetRecordCount(kMany);  // with memory, the same count takes
+  EXPECT_TRUE(dc.IsEmptyValue(kMany - 1, num));
+  EXPECT_TRUE(dc.IsEmptyValue(3, dbl));
 }
 
 TEST(RecordCount, IndexesOutsideTheDataAreErrors) {

@@ -64,8 +64,8 @@ TEST(SettingsReader, CommaListsTrimCaseAndDropEmptyPieces) {
 TEST(SettingsReader, SectionNamesIgnoreCaseButTheMapDoesNot) {
   const IniDocument doc = Doc(L"[carihr_q_ayarlar]\r\nToplanacakSutunlar=X\r\n");
   GridAyarHaritasi map;
-  EXPECT_TRUE(LoadGridSettings(map, doc, L"CariHr_Q"));
-  EXPECT_TRUE(LoadGridSettings(map, doc, L"carihr_q"));
+  LoadGridSettings(map, doc, L"CariHr_Q");
+  LoadGridSettings(map, doc, L"carihr_q");
   ASSERT_EQ(map.size(), 2u);
   EXPECT_EQ(map.at(L"CariHr_Q"), map.at(L"carihr_q"));
   EXPECT_EQ(map.at(L"CariHr_Q").ToplanacakSutunlar, Names{L"X"});
@@ -132,12 +132,12 @@ TEST(SettingsReader, BadColourEndsTheWholeReadingAndKeepsTheEarlierEntry) {
     const IniDocument doc = Doc(head + line + L"\r\n");
     EXPECT_THROW(ReadGridSettings(doc, L"G"), EConvertError) << line;
     GridAyarHaritasi map;
-    EXPECT_FALSE(LoadGridSettings(map, doc, L"G"));
+    EXPECT_THROW(LoadGridSettings(map, doc, L"G"), EConvertError);
     EXPECT_TRUE(map.empty());
     GridAyarlari earlier;
     earlier.OndalikBasamak = 9;
     map[L"G"] = earlier;
-    EXPECT_FALSE(LoadGridSettings(map, doc, L"G"));
+    EXPECT_THROW(LoadGridSettings(map, doc, L"G"), EConvertError);
     EXPECT_EQ(map.at(L"G"), earlier);
   }
 }
@@ -164,9 +164,9 @@ TEST(SettingsReader, DeepNestingAndHugeValuesDoNotCrash) {
 
 TEST(SettingsReader, ReloadReplacesTheWholeEntry) {
   GridAyarHaritasi map;
-  ASSERT_TRUE(LoadGridSettings(map, Doc(L"[GenelAyarlar]\r\nTarihGruplamaTuru=Ay\r\n[G_Ayarlar]\r\nOzelSutunlar=a\r\n"), L"G"));
+  LoadGridSettings(map, Doc(L"[GenelAyarlar]\r\nTarihGruplamaTuru=Ay\r\n[G_Ayarlar]\r\nOzelSutunlar=a\r\n"), L"G");
   map[L"G"].TarihGruplamaTuru = L"Yıl";  // the date-grouping command changed it since
-  ASSERT_TRUE(LoadGridSettings(map, Doc(L"[G_Ayarlar]\r\nSayilacakSutunlar=b\r\n"), L"G"));
+  LoadGridSettings(map, Doc(L"[G_Ayarlar]\r\nSayilacakSutunlar=b\r\n"), L"G");
   EXPECT_EQ(map.at(L"G").TarihGruplamaTuru, L"Gün");
   EXPECT_TRUE(map.at(L"G").OzelSutunlar.empty());
   EXPECT_EQ(map.at(L"G").SayilacakSutunlar, Names{L"B"});

@@ -15,6 +15,7 @@
 #include "support/ScriptedDialogs.h"
 #include "win/events/RealInput.h"
 #include "win/forms/FormKitFixture.h"
+#include "win/kit/DebugOutput.h"
 
 namespace formstest {
 namespace {
@@ -276,6 +277,20 @@ TEST(Form, ErrorOfAnEventHandlerIsShownAndTheFormStaysOpen) {
   form.ShowModal();
   EXPECT_TRUE(openAfterClick);
   EXPECT_EQ(dialogs.messages, (std::vector<std::wstring>{L"Liste dizini sınır dışında"}));
+}
+
+// A modal hook that fails closes the form, and the debugger output says why.
+TEST(Form, AFailingModalHookClosesTheFormAndIsReported) {
+  realinput::InputLock inputLock;
+  TTestForm form;
+  form.Read("object F: TTestForm\nend\n");
+  kit::ScopedModalHook hook([](kit::TForm &) { throw core::Exception(L"the test's hook failed"); });
+  kittest::DebugOutput output;
+  EXPECT_EQ(form.ShowModal(), kit::mrCancel);
+  EXPECT_FALSE(IsWindowVisible(form.Handle()));
+  const std::wstring &text = kittest::DebugOutput::Text();
+  EXPECT_NE(text.find(L"Form.cpp"), std::wstring::npos) << text;
+  EXPECT_NE(text.find(L"the test's hook failed"), std::wstring::npos) << text;
 }
 
 const char *const kDocked = R"(object F: TTestForm

@@ -62,7 +62,7 @@ TEST_F(AppSettings, WithoutFilesNothingIsTouchedAndEveryKeyHasItsDefault) {
     EXPECT_EQ(address->rfind(L"https://", 0), 0u) << *address;
 
   // The message service now writes to "Hatalar\Türkçe.ini".
-  baglam_.Hata->HataBildir(L"Bir hata", 1);
+  baglam_.Hata->HataBildir(L"Bir hata", HataModu::Bildir);
   EXPECT_EQ(frametest::Profile(MessageFile(kTurkce), L"Hatalar", L"TANIMSIZ : "), L"Bir hata");
 }
 
@@ -143,7 +143,7 @@ TEST_F(AppSettings, AKeyPresentWithAnEmptyValueGivesTheEmptyText) {
   EXPECT_EQ(P().Program_Destek_Adresi, L"x");
   EXPECT_EQ(P().MesajYolu.rfind(L"https://", 0), 0u);  // missing: its default
 
-  baglam_.Hata->HataBildir(L"Bo\u015f dil", 1);  // the message file is the one named ".ini"
+  baglam_.Hata->HataBildir(L"Bo\u015f dil", HataModu::Bildir);  // the message file is the one named ".ini"
   EXPECT_TRUE(sandbox::FileExists(MessageFile(L"")));
 }
 

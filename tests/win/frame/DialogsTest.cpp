@@ -14,6 +14,7 @@
 #include "frame/Yukleme.h"
 #include "kit/Localizer.h"
 #include "support/ScriptedDialogs.h"
+#include "win/kit/DebugOutput.h"
 
 namespace {
 
@@ -140,6 +141,29 @@ TEST_F(Dialogs, TheInputBoxLeavesTheValueOnCancelAndTranslatesItsButtons) {
   ASSERT_EQ(texts.size(), 4u);
   EXPECT_EQ(texts[2], L"Tamam");
   EXPECT_EQ(texts[3], L"\u0130ptal");
+}
+
+// The edit box of a failing input box claims a text longer than any string can hold.
+LRESULT CALLBACK HugeTextLength(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_GETTEXTLENGTH) return 0x7FFFFFF0;
+  return CallWindowProcW(reinterpret_cast<WNDPROC>(GetPropW(w, L"Velmora.Test.Proc")), w, msg, wp, lp);
+}
+
+// An input box whose answer cannot be had answers Cancel, and the debugger output says why.
+TEST_F(Dialogs, AFailingInputBoxAnswersCancelAndIsReported) {
+  WhenDialogOpens act([&](HWND dialog) {
+    HWND edit = GetWindow(GetWindow(dialog, GW_CHILD), GW_HWNDNEXT);
+    SetPropW(edit, L"Velmora.Test.Proc", reinterpret_cast<HANDLE>(GetWindowLongPtrW(edit, GWLP_WNDPROC)));
+    SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HugeTextLength));
+    Click(dialog, IDOK);
+  });
+  kittest::DebugOutput output;
+  std::wstring value = L"Eski";
+  EXPECT_FALSE(kit::Dialogs().InputQuery(L"c", L"p", value));
+  EXPECT_TRUE(act.Acted());
+  EXPECT_EQ(value, L"Eski");
+  const std::wstring &text = kittest::DebugOutput::Text();
+  EXPECT_NE(text.find(L"Dialogs.cpp"), std::wstring::npos) << text;
 }
 
 TEST_F(Dialogs, TheMessageBoxShowsTheTextUntilClosed) {

@@ -17,7 +17,10 @@ class Messages : public FrameTest {
     FrameTest::SetUp();
     SetDil(kTurkce);
   }
-  std::wstring Report(const std::wstring &text, int mode) { return baglam_.Hata->HataBildir(text, mode); }
+  // By the mode's number, so that the numbers outside the four named modes can be tried too.
+  std::wstring Report(const std::wstring &text, int mode) {
+    return baglam_.Hata->HataBildir(text, static_cast<HataModu>(mode));
+  }
   std::wstring Untranslated() { return frametest::Profile(MessageFile(kTurkce), L"Hatalar", L"TANIMSIZ : "); }
   // A message file for the current language with these lines in section "Hatalar".
   void Translations(const std::wstring &lines) {

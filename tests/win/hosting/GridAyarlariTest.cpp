@@ -6,6 +6,7 @@
 #include "grid/GridAyarlari.h"
 #include "grid/GridTanimlar.h"
 #include "support/Sandbox.h"
+#include "win/kit/DebugOutput.h"
 
 namespace {
 
@@ -87,6 +88,19 @@ TEST_F(GridAyarlariTest, ReadingAgainReplacesTheWholeEntryAndABadColourKeepsTheE
     GridAyarlariniYukle(L"H");
     EXPECT_EQ(GridAyarlariniBul(L"H"), nullptr) << renk;
   }
+}
+
+// A bad colour text ends the reading without a word to the clerk (no message, no log entry); the
+// debugger output says where and why.
+TEST_F(GridAyarlariTest, ABadColourIsReportedOnlyOnTheDebuggerOutput) {
+  Yaz("[G_Ayarlar]\r\nRenkKurallari=[{\"adi\":\"x\",\"Arkaplan\":\"white\"}]\r\n");
+  kittest::DebugOutput output;
+  GridAyarlariniYukle(L"G");
+  EXPECT_EQ(GridAyarlariniBul(L"G"), nullptr);
+  const std::wstring &text = kittest::DebugOutput::Text();
+  EXPECT_NE(text.find(L"GridAyarlari.cpp"), std::wstring::npos) << text;
+  EXPECT_NE(text.find(L"'white'"), std::wstring::npos) << text;
+  EXPECT_EQ(GetFileAttributesW(sandbox::Path(L"Velmora_Log.txt").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(GridAyarlariTest, AFileThatCannotBeReadReachesGridOlusturWhichGivesMinus99) {
