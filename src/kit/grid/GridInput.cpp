@@ -372,7 +372,7 @@ bool GridSite::OnKeyDown(WPARAM key) {
         int row = group >= 0 ? data.RowIndexOfGroup(group) : -1;
         if (row >= 0) FocusRow(row);
       } else {
-        ScrollHorizontally(-l.Scale(20));
+        ScrollColumns(-1);
       }
       return true;
     case VK_RIGHT:
@@ -381,7 +381,7 @@ bool GridSite::OnKeyDown(WPARAM key) {
       else if (onGroup)
         MoveFocus(1);
       else
-        ScrollHorizontally(l.Scale(20));
+        ScrollColumns(1);
       return true;
   }
   return false;
@@ -413,11 +413,14 @@ void GridSite::ExecuteHeaderCommand(int command, TcxGridColumn *column) {
   Invalidate();
 }
 
-void GridSite::ScrollHorizontally(int delta) {
+void GridSite::ScrollColumns(int delta) {
   TcxGridTableView *view = View();
   if (!view) return;
   const GridLayout &l = Layout();
-  view->Controller.SetLeftPos(std::clamp(view->Controller.LeftPos() + delta, 0, std::max(0, l.ContentWidth - l.Width)));
+  int pos = l.LeftPos;
+  for (; delta > 0; --delta) pos = l.NextLeftPos(pos);
+  for (; delta < 0; ++delta) pos = l.PrevLeftPos(pos);
+  view->Controller.SetLeftPos(pos);
 }
 
 bool GridSite::OnSetCursor() {

@@ -388,7 +388,8 @@ void SitePainter::GroupRow(const LayoutRow &row, TcxCustomGridRecord &record) {
   std::vector<SummaryText> texts;
   for (const SummaryCell &cell : cells) texts.push_back(GroupSummaryCell(row, record, rowCanvas, cell));
 
-  const int captionLeft = left + l_.LevelIndent;
+  // Scrolled sideways past its indent, the caption stays at the left edge, whole.
+  const int captionLeft = std::max(left + l_.LevelIndent, pad_);
   // A summary text that lies right of the caption's start and begins before its end (with a gap).
   auto reached = [&](const SummaryText &t, int captionEnd) {
     return !t.Text.empty() && t.Right > captionLeft && t.Left - 2 * pad_ < captionEnd;

@@ -43,12 +43,8 @@ const GridLayout &GridSite::Layout() {
     layout_ = MakeLayout(*view, fonts_, rc.right, rc.bottom, dpi_);
     layoutValid_ = true;
     if (view->Controller.topRow_ > layout_.MaxTopRow) view->Controller.topRow_ = layout_.MaxTopRow;
-    int maxLeft = std::max(0, layout_.ContentWidth - layout_.Width);
-    if (view->Controller.leftPos_ > maxLeft) {
-      view->Controller.leftPos_ = maxLeft;
-      layoutValid_ = false;
-      continue;
-    }
+    // The layout put the horizontal position on a column's edge: the view keeps that position.
+    view->Controller.leftPos_ = layout_.LeftPos;
     UpdateScrollBars();
     RECT after{};
     if (hwnd_) GetClientRect(hwnd_, &after);
@@ -73,9 +69,11 @@ void GridSite::UpdateScrollBars() {
   si.nPage = rows > l.FullRows || l.MaxTopRow > 0 ? static_cast<UINT>(page) : static_cast<UINT>(si.nMax + 1);
   si.nPos = view->Controller.TopRowIndex();
   SetScrollInfo(hwnd_, SB_VERT, &si, TRUE);
-  si.nMax = std::max(l.ContentWidth - 1, 0);
+  // The range reaches as far right as the last position, which may leave room right of the last
+  // column: the thumb then ends at the end of its track.
+  si.nMax = std::max(std::max(l.ContentWidth, l.MaxLeftPos + l.Width) - 1, 0);
   si.nPage = static_cast<UINT>(std::max(l.Width, 0));
-  si.nPos = view->Controller.LeftPos();
+  si.nPos = l.LeftPos;
   SetScrollInfo(hwnd_, SB_HORZ, &si, TRUE);
   updatingScrollBars_ = false;
 }
@@ -186,18 +184,19 @@ void GridSite::OnScroll(int bar, int code) {
     }
     view->Controller.SetTopRowIndex(std::clamp(top, 0, l.MaxTopRow));
   } else {
-    int pos = view->Controller.LeftPos(), line = l.Scale(20), page = std::max(l.Width - line, line);
+    // By whole columns: the thumb stops at the column edge nearest to it.
+    int pos = l.LeftPos;
     switch (code) {
-      case SB_LINELEFT: pos -= line; break;
-      case SB_LINERIGHT: pos += line; break;
-      case SB_PAGELEFT: pos -= page; break;
-      case SB_PAGERIGHT: pos += page; break;
-      case SB_THUMBTRACK: case SB_THUMBPOSITION: pos = si.nTrackPos; break;
+      case SB_LINELEFT: pos = l.PrevLeftPos(pos); break;
+      case SB_LINERIGHT: pos = l.NextLeftPos(pos); break;
+      case SB_PAGELEFT: pos = l.PageLeftPos(pos); break;
+      case SB_PAGERIGHT: pos = l.PageRightPos(pos); break;
+      case SB_THUMBTRACK: case SB_THUMBPOSITION: pos = l.NearestLeftPos(si.nTrackPos); break;
       case SB_LEFT: pos = 0; break;
-      case SB_RIGHT: pos = l.ContentWidth; break;
+      case SB_RIGHT: pos = l.MaxLeftPos; break;
       default: return;
     }
-    view->Controller.SetLeftPos(std::clamp(pos, 0, std::max(0, l.ContentWidth - l.Width)));
+    view->Controller.SetLeftPos(pos);
   }
 }
 

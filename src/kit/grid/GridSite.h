@@ -41,7 +41,7 @@ class GridSite {
   void FocusRow(int row);             // focuses and scrolls it into view
   void ScrollRows(int delta);
   void ToggleGroup(int row, std::optional<bool> expand = std::nullopt);
-  void ScrollHorizontally(int delta);
+  void ScrollColumns(int delta);  // sideways, by columns (by a little within a wide one)
   // Starts dragging a hidden column out of the column chooser at a screen point: the site takes the
   // mouse, shows the column's header under it and, when it is let go on the header row, shows the
   // column at that place. Let go anywhere else, the column stays hidden.

@@ -50,6 +50,33 @@ int RowHeight(const GridLayout &l, const core::RowInfo &info) {
 
 bool Inside(const RECT &r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
+// The span that holds the allowed position pos, or the last one starting at or before pos.
+size_t SpanAt(const std::vector<GridLayout::LeftSpan> &spans, int pos) {
+  size_t i = 0;
+  while (i + 1 < spans.size() && spans[i + 1].From <= pos) ++i;
+  return i;
+}
+
+// The spans of positions the view may scroll to sideways, from the unscrolled columns: a span per
+// column, from its left edge (0 for the first, whose indents go with it) to the last position at
+// which it still fills the client area, none beyond the position that shows the last column whole.
+void PlaceLeftSpans(GridLayout &l) {
+  std::vector<int> starts{0};
+  for (size_t i = 1; i < l.Columns.size(); ++i) starts.push_back(l.Columns[i].Left);
+  int max = -1;
+  for (int start : starts)
+    if (l.ContentWidth - start <= l.Width) {
+      max = start;
+      break;
+    }
+  if (max < 0) max = std::max(0, l.ContentWidth - l.Width);  // the last column is wider than the area
+  l.MaxLeftPos = max;
+  for (size_t i = 0; i < starts.size() && starts[i] <= max; ++i) {
+    int end = i + 1 < starts.size() ? starts[i + 1] : l.ContentWidth;
+    l.LeftSpans.push_back({starts[i], std::min(std::max(starts[i], end - l.Width), max)});
+  }
+}
+
 }  // namespace
 
 PartFont ContentFont(const TcxGridTableView &view) { return StyledFont(view, view.Styles.Content); }
@@ -69,6 +96,54 @@ const LayoutRow *GridLayout::FindRow(int rowIndex) const {
   for (const LayoutRow &r : Rows)
     if (r.RowIndex == rowIndex) return &r;
   return nullptr;
+}
+
+int GridLayout::SnapLeftPos(int pos) const {
+  if (LeftSpans.empty()) return 0;
+  pos = std::clamp(pos, 0, MaxLeftPos);
+  return std::min(pos, LeftSpans[SpanAt(LeftSpans, pos)].To);
+}
+
+int GridLayout::CeilLeftPos(int pos) const {
+  pos = std::clamp(pos, 0, MaxLeftPos);
+  for (const LeftSpan &s : LeftSpans)
+    if (s.To >= pos) return std::max(pos, s.From);
+  return MaxLeftPos;
+}
+
+int GridLayout::NearestLeftPos(int pos) const {
+  int before = SnapLeftPos(pos), after = CeilLeftPos(pos);
+  return pos - before <= after - pos ? before : after;
+}
+
+int GridLayout::NextLeftPos(int pos) const {
+  if (LeftSpans.empty()) return 0;
+  pos = SnapLeftPos(pos);
+  size_t i = SpanAt(LeftSpans, pos);
+  if (pos < LeftSpans[i].To) return std::min(pos + Scale(20), LeftSpans[i].To);
+  return i + 1 < LeftSpans.size() ? LeftSpans[i + 1].From : pos;
+}
+
+int GridLayout::PrevLeftPos(int pos) const {
+  if (LeftSpans.empty()) return 0;
+  pos = SnapLeftPos(pos);
+  size_t i = SpanAt(LeftSpans, pos);
+  if (pos > LeftSpans[i].From) return std::max(pos - Scale(20), LeftSpans[i].From);
+  while (i-- > 0)
+    if (LeftSpans[i].To < pos) return LeftSpans[i].To;
+  return pos;
+}
+
+int GridLayout::PageRightPos(int pos) const {
+  pos = SnapLeftPos(pos);
+  int page = SnapLeftPos(pos + Width);
+  return page > pos ? page : NextLeftPos(pos);
+}
+
+int GridLayout::PageLeftPos(int pos) const {
+  pos = SnapLeftPos(pos);
+  int page = CeilLeftPos(pos - Width);
+  return page < pos ? page : PrevLeftPos(pos);
 }
 
 GridLayout MakeLayout(TcxGridTableView &view, FontCache &fonts, int width, int height, int dpi) {
@@ -92,7 +167,6 @@ GridLayout MakeLayout(TcxGridTableView &view, FontCache &fonts, int width, int h
   l.GroupFooterRowHeight = l.FooterLineHeight + l.Scale(4);
   l.LevelIndent = l.Scale(18);
   l.GroupLevels = dc.GroupingItemCount();
-  l.LeftPos = view.Controller.LeftPos();
   bool chooser = view.OptionsCustomize.ColumnsQuickCustomization || view.OptionsCustomize.ColumnHiding;
   l.IndicatorWidth = chooser && view.OptionsView.Header ? l.Scale(14) : 0;
 
@@ -117,7 +191,7 @@ GridLayout MakeLayout(TcxGridTableView &view, FontCache &fonts, int width, int h
     y = l.GroupByBox.bottom;
   }
 
-  // Columns.
+  // Columns, unscrolled; then scrolled to the allowed position at or before the view's.
   int x = l.ColumnsLeft();
   for (int i = 0; i < view.ColumnCount(); ++i) {
     TcxGridColumn *c = view.Columns(i);
@@ -126,7 +200,13 @@ GridLayout MakeLayout(TcxGridTableView &view, FontCache &fonts, int width, int h
     l.Columns.push_back({c, x, x + w});
     x += w;
   }
-  l.ContentWidth = x + l.LeftPos;
+  l.ContentWidth = x;
+  PlaceLeftSpans(l);
+  l.LeftPos = l.SnapLeftPos(view.Controller.LeftPos());
+  for (LayoutColumn &c : l.Columns) {
+    c.Left -= l.LeftPos;
+    c.Right -= l.LeftPos;
+  }
 
   if (view.OptionsView.Header) {
     l.HasHeader = true;

@@ -64,6 +64,17 @@ struct GridLayout {
   int GroupLevels = 0;
   int ContentWidth = 0;    // width of indents and columns, unscrolled
 
+  // Sideways the view moves by whole columns, so that the column at the left edge is never cut: the
+  // positions it takes (in content x) are 0 and the left edges of the shown columns after the first,
+  // and within a column wider than the client area (the first one with the indents left of it) every
+  // position at which that column still fills the area. Spans of those positions, ascending.
+  struct LeftSpan {
+    int From, To;
+  };
+  std::vector<LeftSpan> LeftSpans;
+  int MaxLeftPos = 0;  // the position at which the last column shows whole, at the right
+  int LeftPos = 0;     // the position shown: one of those
+
   int HeaderHeight = 0, DataRowHeight = 0, GroupRowHeight = 0, GroupFooterRowHeight = 0, FooterLineHeight = 0;
 
   int Scale(int pixels) const { return MulDiv(pixels, Dpi, 96); }
@@ -73,11 +84,25 @@ struct GridLayout {
   int ColumnsLeft() const { return LevelLeft(GroupLevels); }
   const LayoutColumn *FindColumn(const TcxGridColumn *column) const;
   const LayoutRow *FindRow(int rowIndex) const;
-  int LeftPos = 0;
+
+  // The position the view may take at or before pos (at or after it: CeilLeftPos; the nearer of the
+  // two: NearestLeftPos), within 0..MaxLeftPos.
+  int SnapLeftPos(int pos) const;
+  int CeilLeftPos(int pos) const;
+  int NearestLeftPos(int pos) const;
+  // One step right or left from the position pos: to the next column's left edge, or by a little
+  // within a column wider than the client area.
+  int NextLeftPos(int pos) const;
+  int PrevLeftPos(int pos) const;
+  // A page right brings the column cut at the right edge to the left edge; a page left shows the
+  // columns left of the view that fit in it.
+  int PageRightPos(int pos) const;
+  int PageLeftPos(int pos) const;
 };
 
 // Lays the view out in a client area of width x height pixels at dpi, from its controller's top row
-// and horizontal position.
+// and horizontal position; a horizontal position that falls inside a column becomes that column's
+// left edge (SnapLeftPos).
 GridLayout MakeLayout(TcxGridTableView &view, FontCache &fonts, int width, int height, int dpi);
 
 // Fonts of the parts, from the view's font and styles.

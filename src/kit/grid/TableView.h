@@ -98,7 +98,8 @@ class TcxGridTableController {
   void SetTopRowIndex(int row);
   int FocusedRowIndex() const;
   void SetFocusedRowIndex(int row);  // scrolls it into view; raises OnFocusedRecordChanged
-  int LeftPos() const { return leftPos_; }  // horizontal scroll offset in pixels
+  // Horizontal scroll offset in pixels; the layout keeps it on a column's left edge.
+  int LeftPos() const { return leftPos_; }
   void SetLeftPos(int pos);
 
  private:
