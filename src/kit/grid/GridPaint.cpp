@@ -407,7 +407,9 @@ void SitePainter::GroupRow(const LayoutRow &row, TcxCustomGridRecord &record) {
     }
     if (moved) caption = GroupCaption(row, bracket);
   }
-  int captionRight = contentRight_ - pad_;
+  // The caption ends where the row or the view ends, whichever comes first: a bracket running on
+  // past the view's right edge would show a figure cut there.
+  int captionRight = std::min(contentRight_, l_.Width) - pad_;
   for (const SummaryText &t : texts)
     if (!t.Text.empty() && t.Right > captionLeft) captionRight = std::min(captionRight, t.Left - 2 * pad_);
   if (captionRight > captionLeft) {

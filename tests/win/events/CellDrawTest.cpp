@@ -278,10 +278,14 @@ TEST_F(CellDraw, GroupCaptionAndValueAreWholeAndACountInTheirWayFollowsInBracket
 // pixels wide: the caption reaches the first sum's "#", each sum taken into the bracket reaches the
 // next, and the bracket runs to the row's end. There it keeps the sums that fit whole and ends with
 // "…)": the row shows exactly "Cari : <value> (s1, ..., sk, …)" for the greatest k that fits, never a
-// sum with digits missing.
-TEST_F(CellDraw, TheBracketShowsSumsWholeAndEndsWithAnEllipsisWhereMoreFollow) {
+// sum with digits missing. In a grid 300 pixels wide the columns run past its right edge, and the
+// bracket ends at that edge the same way.
+class CellDrawBracket : public CellDraw, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CellDrawBracket, ShowsSumsWholeAndEndsWithAnEllipsisWhereMoreFollow) {
+  const int gridWidth = GetParam();
   CreateGrid(L"CariHr");
-  grid->SetWidth(360);
+  grid->SetWidth(gridWidth);
   kit::TcxGridColumn *cari = AddColumn(L"CARI", L"Cari");
   const int kSums = 5;
   for (int i = 1; i <= kSums; ++i) AddColumn(L"TUTAR" + std::to_wstring(i), L"Tutar " + std::to_wstring(i), kit::TcxFloatValueType);
@@ -308,8 +312,9 @@ TEST_F(CellDraw, TheBracketShowsSumsWholeAndEndsWithAnEllipsisWhereMoreFollow) {
   cari->SetVisible(false);
   view->DataController.SetFocusedRowIndex(-1);
   auto p = Paint();
-  if (!charttest::ShotFolder().empty()) p->SavePng(charttest::ShotFolder() + L"\\group-row-bracket.png");
-  ASSERT_EQ(Layout().Width, 360);
+  if (!charttest::ShotFolder().empty())
+    p->SavePng(charttest::ShotFolder() + L"\\group-row-bracket-" + std::to_wstring(gridWidth) + L".png");
+  ASSERT_EQ(Layout().Width, gridWidth);
 
   const COLORREF navy = Rgb(0x00502000);
   const kit::PartFont font = kit::GroupFont(*view);
@@ -319,7 +324,8 @@ TEST_F(CellDraw, TheBracketShowsSumsWholeAndEndsWithAnEllipsisWhereMoreFollow) {
     if (row.Info.Kind != core::RowKind::Group) continue;
     const Group &g = groups[checked++];
     SCOPED_TRACE(g.name);
-    const RECT band{captionLeft, row.Bounds.top, row.Bounds.right, row.Bounds.bottom - 1};
+    const int rowEnd = std::min<int>(row.Bounds.right, Layout().Width);
+    const RECT band{captionLeft, row.Bounds.top, rowEnd, row.Bounds.bottom - 1};
     const RECT ink = gridtest::InkBox(*p, band, navy);
     ASSERT_FALSE(IsRectEmpty(&ink)) << "no caption";
     // The bracket with the first k sums and, when k < 5, "…" for the others.
@@ -346,9 +352,11 @@ TEST_F(CellDraw, TheBracketShowsSumsWholeAndEndsWithAnEllipsisWhereMoreFollow) {
                         << " (...)\" with whole sums";
     ASSERT_LT(shown, kSums) << "the row is wide enough for every sum: the fixture shows nothing";
     // One sum more would have reached the row's end.
-    EXPECT_GT(captionLeft + nextWidth, row.Bounds.right - 8) << shown << " sums shown";
+    EXPECT_GT(captionLeft + nextWidth, rowEnd - 8) << shown << " sums shown";
   }
   EXPECT_EQ(checked, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(GridWidths, CellDrawBracket, ::testing::Values(360, 300));
 
 }  // namespace
