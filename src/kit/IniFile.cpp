@@ -15,8 +15,6 @@ core::IniDocument LoadIniFile(const std::wstring &path, IniEncoding encoding) {
       core::text::DecodeByBom(bytes, [](std::string_view b) { return core::text::Utf8ToWide(b); }));
 }
 
-void SaveIniFile(const std::wstring &path, const core::IniDocument &doc) { WriteWholeFile(path, doc.ToUtf8()); }
-
 void UpdateIniFile(const std::wstring &path, const std::function<void(core::IniDocument &)> &change) {
   const std::string bytes = FileExists(path) ? ReadWholeFile(path) : std::string();
   std::size_t mark = 0;

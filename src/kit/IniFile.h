@@ -19,14 +19,11 @@ enum class IniEncoding {
 // when the file exists but cannot be opened or read.
 core::IniDocument LoadIniFile(const std::wstring &path, IniEncoding encoding = IniEncoding::Utf8);
 
-// Writes the document as the file's whole content (UTF-8 with byte-order mark, CR LF), replacing the
-// file in one step (WriteWholeFile). Throws core::Exception when it cannot be written.
-void SaveIniFile(const std::wstring &path, const core::IniDocument &doc);
-
 // Sets values in the file at path through `change` on its document (read as IniEncoding::BomOrUtf8) and
 // writes back only the entries that `change` sets anew: every other line stays byte for byte as it was
 // (core::EditIniBytes); a missing file is created. A file with a UTF-16 byte-order mark is written whole
-// instead, as SaveIniFile writes it. The file is replaced in one step, and only when its content changes.
+// instead, as UTF-8 with a byte-order mark and CR LF. The file is replaced in one step, and only when its
+// content changes.
 // Throws core::Exception when the file cannot be read or written.
 void UpdateIniFile(const std::wstring &path, const std::function<void(core::IniDocument &)> &change);
 

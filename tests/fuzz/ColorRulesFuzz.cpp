@@ -1,6 +1,7 @@
 // Colour rules as the settings file holds them: JSON arrays of rule objects and colour texts. A rule
-// array reads or raises EConvertError (a colour that is no colour); a colour written as text reads back
-// as the same colour.
+// array reads or raises EConvertError (a colour that is no colour); a colour written as "$" and eight
+// hexadecimal digits reads back as the same colour.
+#include <cwchar>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -14,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   FuzzedDataProvider in(data, size);
   const Color color = in.ConsumeIntegral<Color>();
   Color back = ~color;
-  FUZZ_CHECK(TryStringToColor(ColorToString(color), back) && back == color);
+  wchar_t hex[10];
+  std::swprintf(hex, 10, L"$%08X", static_cast<unsigned>(color));
+  FUZZ_CHECK(TryStringToColor(hex, back) && back == color);
 
   const std::wstring text = fuzz::Text(in, 64);
   Color parsed = 0;

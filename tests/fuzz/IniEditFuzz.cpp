@@ -1,5 +1,5 @@
 // Changing a settings file in place: whatever the file's bytes (any line ends, comments, bytes that are
-// not UTF-8, a byte-order mark or none) and whatever the writes and erasures, the edited bytes read back
+// not UTF-8, a byte-order mark or none) and whatever the writes, the edited bytes read back
 // with the sections and values of the document the change makes of the file as it reads (lines that
 // hold no value, such as comments, may stay where a whole new document would drop them); a change that
 // sets nothing new leaves the bytes as they were, and making the same change again changes nothing.
@@ -17,19 +17,11 @@ using core::IniDocument;
 namespace {
 
 struct Op {
-  int kind;  // 0: erase a section, 1: erase a key, else write
   std::wstring section, key, value;
 };
 
 void Apply(IniDocument &doc, const std::vector<Op> &ops) {
-  for (const Op &op : ops) {
-    if (op.kind == 0)
-      doc.EraseSection(op.section);
-    else if (op.kind == 1)
-      doc.EraseKey(op.section, op.key);
-    else
-      doc.Write(op.section, op.key, op.value);
-  }
+  for (const Op &op : ops) doc.Write(op.section, op.key, op.value);
 }
 
 // What a reader can see of a document: its sections and the value of each key, names in upper case.
@@ -50,14 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   FuzzedDataProvider in(data, size);
   const std::string bytes = in.ConsumeRandomLengthString(512);
   std::vector<Op> ops;
-  bool erases = false;
   while (in.remaining_bytes() > 0 && ops.size() < 16) {
     Op op;
-    op.kind = in.ConsumeIntegralInRange(0, 7);
     op.section = fuzz::Text(in, 16);
     op.key = fuzz::Text(in, 16);
-    if (op.kind >= 2) op.value = fuzz::Text(in, 32);
-    erases = erases || op.kind < 2;
+    op.value = fuzz::Text(in, 32);
     ops.push_back(std::move(op));
   }
   const auto change = [&](IniDocument &doc) { Apply(doc, ops); };
@@ -67,9 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   change(expected);
   const std::string edited = core::EditIniBytes(bytes, change);
   FUZZ_CHECK(ContentOf(IniDocument::FromUtf8(edited)) == ContentOf(expected));
-  if (!erases) {
-    if (expected.ToUtf8() == before) FUZZ_CHECK(edited == bytes);
-    FUZZ_CHECK(core::EditIniBytes(edited, change) == edited);
-  }
+  if (expected.ToUtf8() == before) FUZZ_CHECK(edited == bytes);
+  FUZZ_CHECK(core::EditIniBytes(edited, change) == edited);
   return 0;
 }

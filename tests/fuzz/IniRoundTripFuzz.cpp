@@ -1,4 +1,4 @@
-// Writing settings: any sequence of writes and erasures, with any section names, key names and
+// Writing settings: any sequence of writes, with any section names, key names and
 // values, leaves a document whose bytes read back to every value written, under the names as they
 // are stored (line breaks made blanks, trimmed, letter case folded).
 #include <map>
@@ -40,20 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   IniDocument doc = IniDocument::FromUtf8(in.ConsumeRandomLengthString(256));
   Model model;
   while (in.remaining_bytes() > 0) {
-    const int op = in.ConsumeIntegralInRange(0, 7);
     const std::wstring section = fuzz::Text(in, 24);
     const std::wstring key = fuzz::Text(in, 24);
-    if (op == 0) {
-      doc.EraseSection(section);
-      model.erase(Folded(section));
-    } else if (op == 1) {
-      doc.EraseKey(section, key);
-      if (const auto it = model.find(Folded(section)); it != model.end()) it->second.erase(Folded(key));
-    } else {
-      const std::wstring value = fuzz::Text(in, 48);
-      doc.Write(section, key, value);
-      model[Folded(section)][Folded(key)] = Expected{section, key, value};
-    }
+    const std::wstring value = fuzz::Text(in, 48);
+    doc.Write(section, key, value);
+    model[Folded(section)][Folded(key)] = Expected{section, key, value};
   }
   CheckHolds(doc, model);
   const std::string written = doc.ToUtf8();

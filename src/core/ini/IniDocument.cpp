@@ -230,28 +230,6 @@ void IniDocument::Write(const std::wstring &section, const std::wstring &key, co
   s->AddEntry(std::move(upper), Entry{std::move(name), value, true});
 }
 
-void IniDocument::EraseSection(const std::wstring &section) {
-  const auto it = index_.find(text::ToUpper(NormalizeName(section)));
-  if (it == index_.end()) return;
-  const std::size_t pos = it->second;
-  sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(pos));
-  index_.erase(it);
-  for (auto &kv : index_)
-    if (kv.second > pos) --kv.second;
-}
-
-void IniDocument::EraseKey(const std::wstring &section, const std::wstring &key) {
-  Section *s = Find(section);
-  if (!s) return;
-  const auto it = s->keys.find(text::ToUpper(NormalizeName(key)));
-  if (it == s->keys.end()) return;
-  const std::size_t pos = it->second;
-  s->entries.erase(s->entries.begin() + static_cast<std::ptrdiff_t>(pos));
-  s->keys.erase(it);
-  for (auto &kv : s->keys)
-    if (kv.second > pos) --kv.second;
-}
-
 std::vector<std::wstring> IniDocument::Sections() const {
   std::vector<std::wstring> names;
   names.reserve(sections_.size());

@@ -49,8 +49,6 @@ class IniDocument {
   std::wstring Read(const std::wstring &section, const std::wstring &key, const std::wstring &def) const;
   // Replaces the value of the first entry of that name, or appends the entry (and the section).
   void Write(const std::wstring &section, const std::wstring &key, const std::wstring &value);
-  void EraseSection(const std::wstring &section);
-  void EraseKey(const std::wstring &section, const std::wstring &key);
   // Section names in file order.
   std::vector<std::wstring> Sections() const;
   // The key/value pairs of the section in file order (bare names left out).

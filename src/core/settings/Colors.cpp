@@ -8,6 +8,14 @@ namespace {
 
 constexpr Color kSys = 0xFF000000u;
 
+struct ColorIdent {
+  const wchar_t *name;
+  Color value;
+};
+
+// The 52 identifiers: 20 plain colours, clNone and clDefault, and 30 system colours (0xFF000000 plus the
+// Windows system colour index).
+
 constexpr ColorIdent kIdents[] = {
     {L"clBlack", 0x00000000}, {L"clMaroon", 0x00000080}, {L"clGreen", 0x00008000}, {L"clOlive", 0x00008080},
     {L"clNavy", 0x00800000}, {L"clPurple", 0x00800080}, {L"clTeal", 0x00808000}, {L"clGray", 0x00808080},
@@ -40,8 +48,6 @@ bool SameAsciiText(std::wstring_view a, std::wstring_view b) {
 
 }  // namespace
 
-std::span<const ColorIdent> ColorIdents() { return kIdents; }
-
 bool TryIdentToColor(std::wstring_view text, Color &out) {
   for (const ColorIdent &c : kIdents) {
     if (SameAsciiText(text, c.name)) {
@@ -64,14 +70,6 @@ Color StringToColor(std::wstring_view text) {
   Color c = 0;
   if (!TryStringToColor(text, c)) throw EConvertError(L"'" + std::wstring(text) + L"' is not a valid integer value");
   return c;
-}
-
-std::wstring ColorToString(Color c) {
-  for (const ColorIdent &i : kIdents)
-    if (i.value == c) return i.name;
-  std::wstring s = L"$";
-  for (int shift = 28; shift >= 0; shift -= 4) s.push_back(L"0123456789ABCDEF"[(c >> shift) & 0xF]);
-  return s;
 }
 
 }  // namespace core

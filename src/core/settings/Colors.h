@@ -5,7 +5,6 @@
 // its 32 bits unchanged. The text is not trimmed: " clWhite" is no colour.
 #pragma once
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,20 +12,9 @@ namespace core {
 
 using Color = std::uint32_t;
 
-struct ColorIdent {
-  const wchar_t *name;
-  Color value;
-};
-
-// The 52 identifiers: 20 plain colours, clNone and clDefault, and 30 system colours (0xFF000000 plus the
-// Windows system colour index).
-std::span<const ColorIdent> ColorIdents();
-
 bool TryIdentToColor(std::wstring_view text, Color &out);
 bool TryStringToColor(std::wstring_view text, Color &out);
 // As TryStringToColor; a text that is no colour raises EConvertError.
 Color StringToColor(std::wstring_view text);
-// The identifier of a colour that has one, else "$" and eight hexadecimal digits ("$00D6FFAD").
-std::wstring ColorToString(Color c);
 
 }  // namespace core

@@ -21,14 +21,4 @@ std::vector<std::wstring_view> SplitLines(std::wstring_view text) {
   return lines;
 }
 
-void DropTrailingBlankLines(std::vector<std::wstring_view> &lines) {
-  while (lines.size() >= 2 && IsBlank(lines.back())) lines.pop_back();
-}
-
-std::vector<std::wstring_view> SplitTabs(std::wstring_view line) {
-  std::vector<std::wstring_view> fields;
-  ForEachTabField(line, [&](std::size_t, std::wstring_view f) { fields.push_back(f); });
-  return fields;
-}
-
 }  // namespace core::text

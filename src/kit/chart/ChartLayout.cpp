@@ -149,7 +149,6 @@ void PlaceLegend(DiagramLayout &out, HDC dc, ChartFonts &fonts, RECT &area) {
   RECT r{area.right - width, area.top + (Height(area) - height) / 2, area.right, 0};
   r.top = std::max(r.top, area.top);
   r.bottom = r.top + height;
-  out.LegendRect = r;
   for (int i = 0; i < entries; ++i) {
     const LegendItem &item = items[static_cast<size_t>(i)];
     LegendEntry e;
@@ -385,8 +384,6 @@ void LayoutXY(DiagramLayout &out, HDC dc, ChartFonts &fonts, const RECT &frame) 
   const XYArguments arguments = CollectArguments(d);
   HFONT axis = fonts.Axis.get();
   const ValueAxis values = MakeValueAxis(arguments.lo, arguments.hi, dc, axis);
-  out.Minimum = values.lo;
-  out.Maximum = values.hi;
 
   const int textHeight = Measure(dc, axis, L"Ag").cy;
   RECT plot{frame.left + kMargin + values.tickWidth + 6, frame.top + kMargin + LabelRoom(d, dc, fonts, textHeight),
@@ -506,7 +503,6 @@ void AddSlices(LaidPie &out, const TdxChartSeries &series, const std::vector<int
     PieSlice slice;
     slice.Point = points[j];
     slice.Color = ChartSliceColor(static_cast<int>(j), static_cast<int>(points.size()));
-    slice.StartDegrees = start;
     slice.SweepDegrees = v / total * 360;
     const int steps = std::max(2, static_cast<int>(std::ceil(slice.SweepDegrees / 2)));
     for (int m = 0; m <= steps; ++m)

@@ -83,7 +83,7 @@ struct LinePath {
 struct PieSlice {
   int Point = 0;
   COLORREF Color = 0;
-  double StartDegrees = 0, SweepDegrees = 0;  // clockwise from twelve o'clock
+  double SweepDegrees = 0;  // clockwise, from where the slice before it ends (twelve o'clock for the first)
   std::vector<POINT> Outline;                 // the filled polygon
   POINT LeaderFrom{}, LeaderElbow{}, LeaderTo{};  // the label's leader line (when it has a label)
   bool Labelled = false;  // its value label is shown (there was room for it)
@@ -106,11 +106,9 @@ struct DiagramLayout {
   bool Empty = true;  // no point to show: only the frame is painted
   std::vector<LegendEntry> Legend;
   TextBox LegendOverflow;  // the legend's last line when not all entries fit: how many are not shown
-  RECT LegendRect{};
 
   // XY diagrams.
   RECT Plot{};
-  double Minimum = 0, Maximum = 1;
   std::vector<int> GridlineY;
   std::vector<TextBox> ValueTicks;
   std::vector<TextBox> Arguments;  // the argument labels shown (thinned when crowded)

@@ -47,7 +47,6 @@ class TControl : public TComponent {
   void SetAlign(TAlign align);
   bool Visible() const { return visible_; }
   virtual void SetVisible(bool visible);
-  bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   int TabOrder() const { return tabOrder_; }
   void SetTabOrder(int order) { tabOrder_ = order; }

@@ -63,12 +63,6 @@ void TcxCanvas::FillRect(const RECT &r) {
   ExtTextOutW(dc_, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
 }
 
-void TcxCanvas::DrawText(const std::wstring &text, RECT r, UINT format) {
-  HDC dc = Handle();
-  SetBkMode(dc, TRANSPARENT);
-  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format | DT_NOPREFIX);
-}
-
 namespace {
 
 // A line of text measured in the font selected into a device context. Left to itself, ExtTextOutW

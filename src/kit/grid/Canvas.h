@@ -73,8 +73,6 @@ class TcxCanvas {
   COLORREF FontRGB() const;
   // Fills r with the brush colour (nothing for a brush colour of clNone).
   void FillRect(const RECT &r);
-  // Draws text in the font and font colour, with a transparent background.
-  void DrawText(const std::wstring &text, RECT r, UINT format);
   // Draws one line of text inside r, aligned, vertically centred; when it does not fit, it ends in
   // "..." or is replaced by "#" characters, as fit says. The glyphs are placed at the advances the
   // font reports (GetTextExtentExPointW), so the ink lies where the text was measured to lie: whole,

@@ -105,10 +105,6 @@ void TcxGrid::SetLeft(int v) { left_ = v; ApplyBounds(); }
 void TcxGrid::SetTop(int v) { top_ = v; ApplyBounds(); }
 void TcxGrid::SetWidth(int v) { width_ = v; ApplyBounds(); }
 void TcxGrid::SetHeight(int v) { height_ = v; ApplyBounds(); }
-void TcxGrid::SetBounds(int left, int top, int width, int height) {
-  left_ = left; top_ = top; width_ = width; height_ = height;
-  ApplyBounds();
-}
 void TcxGrid::ApplyBounds() {
   if (hwnd_) MoveWindow(hwnd_, left_, top_, width_ < 0 ? 0 : width_, height_ < 0 ? 0 : height_, TRUE);
 }

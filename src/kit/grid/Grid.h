@@ -48,7 +48,6 @@ class TcxGrid {
   void SetTop(int v);
   void SetWidth(int v);
   void SetHeight(int v);
-  void SetBounds(int left, int top, int width, int height);
 
   // A style object released with the grid.
   TcxStyle *CreateStyle();

@@ -226,7 +226,6 @@ GridLayout MakeLayout(TcxGridTableView &view, FontCache &fonts, int width, int h
     }
     int lines = 1;
     for (const LayoutColumn &c : l.Columns) lines = std::max(lines, perItem[static_cast<size_t>(c.Column->ItemIndex())]);
-    l.FooterLines = lines;
     int h = lines * l.FooterLineHeight + l.Scale(6);
     footerTop = std::max(y, l.Height - h);
     l.HasFooter = true;

@@ -57,7 +57,6 @@ struct GridLayout {
 
   bool HasFooter = false;
   RECT Footer{};
-  int FooterLines = 1;
 
   int IndicatorWidth = 0;  // the chooser button's column left of everything else
   int LevelIndent = 0;     // width of one grouping level's indent

@@ -115,15 +115,6 @@ void TcxGridTableController::SetTopRowIndex(int row) {
   view_.Changed();
 }
 
-int TcxGridTableController::FocusedRowIndex() const { return view_.DataController.FocusedRowIndex(); }
-
-void TcxGridTableController::SetFocusedRowIndex(int row) {
-  if (view_.grid_)
-    view_.grid_->Site().FocusRow(row);
-  else
-    view_.DataController.SetFocusedRowIndex(row);
-}
-
 void TcxGridTableController::SetLeftPos(int pos) {
   pos = std::max(pos, 0);
   if (pos == leftPos_) return;

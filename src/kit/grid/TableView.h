@@ -96,8 +96,6 @@ class TcxGridTableController {
   // The first row shown at the top, and the focused row (-1: none).
   int TopRowIndex() const { return topRow_; }
   void SetTopRowIndex(int row);
-  int FocusedRowIndex() const;
-  void SetFocusedRowIndex(int row);  // scrolls it into view; raises OnFocusedRecordChanged
   // Horizontal scroll offset in pixels; the layout keeps it on a column's left edge.
   int LeftPos() const { return leftPos_; }
   void SetLeftPos(int pos);

@@ -27,8 +27,6 @@ class TdxBarManager {
   TdxBarSubItem *AddSubItem() { return Add<TdxBarSubItem>(); }
 
   int ItemCount() const { return static_cast<int>(items_.size()); }
-  // The item at index in creation order, or null outside 0..ItemCount-1.
-  TdxBarItem *Items(int index) const;
 
  private:
   template <class T>

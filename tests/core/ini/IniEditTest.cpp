@@ -82,24 +82,15 @@ TEST(IniEdit, NothingNewKeepsTheBytesAnEmptyFileIsWrittenAsTheDocumentAndRemovin
   EXPECT_EQ(Edit("", [](IniDocument &doc) { doc.Write(L"S", L"k", L"v"); }), fresh.ToUtf8());
   EXPECT_EQ(fresh.ToUtf8(), "\xEF\xBB\xBF[S]\r\nk=v\r\n\r\n");
 
-  IniDocument removed = IniDocument::FromUtf8(file);
-  removed.EraseKey(L"A", L"x");
-  removed.Write(L"B", L"z", L"3");
-  EXPECT_EQ(Edit(file, [](IniDocument &doc) {
-              doc.EraseKey(L"A", L"x");
-              doc.Write(L"B", L"z", L"3");
-            }),
-            removed.ToUtf8());
+  // A change that leaves out what the file holds (here: a new document in place of the old one).
+  const IniDocument replacement = IniDocument::FromUtf8("[B]\r\nz=3\r\n");
+  EXPECT_EQ(Edit(file, [&](IniDocument &doc) { doc = replacement; }), replacement.ToUtf8());
 }
 
 TEST(IniEdit, ANewSectionLeftWithoutEntriesIsStillWritten) {
-  // The change makes the section and erases its only key again: the document still has the section.
+  // The changed document has a section without entries that the file lacks.
   EXPECT_EQ(Edit("[A]\r\nx=1\r\n",
-                 [](IniDocument &doc) {
-                   doc.Write(L"C", L"k", L"v");
-                   doc.EraseKey(L"C", L"k");
-                   doc.Write(L"A", L"x", L"2");
-                 }),
+                 [](IniDocument &doc) { doc = IniDocument::FromUtf8("[A]\r\nx=2\r\n[C]\r\n"); }),
             "[A]\r\nx=2\r\n\r\n[C]\r\n\r\n");
 }
 

@@ -35,11 +35,7 @@ TEST(Colors, All52IdentifiersWithTheirValues) {
       {L"clInfoBk", 0xFF000018}, {L"clHotLight", 0xFF00001A}, {L"clGradientActiveCaption", 0xFF00001B},
       {L"clGradientInactiveCaption", 0xFF00001C}, {L"clMenuHighlight", 0xFF00001D}, {L"clMenuBar", 0xFF00001E},
   };
-  ASSERT_EQ(std::size(cases), ColorIdents().size());
-  for (const Case &c : cases) {
-    EXPECT_EQ(ColorOf(c.name), c.value) << c.name;
-    EXPECT_EQ(ColorToString(c.value), c.name);
-  }
+  for (const Case &c : cases) EXPECT_EQ(ColorOf(c.name), c.value) << c.name;
 }
 
 TEST(Colors, TextForms) {
@@ -53,5 +49,4 @@ TEST(Colors, TextForms) {
   };
   for (const Case &c : cases) EXPECT_EQ(ColorOf(c.text), c.value) << std::wstring(c.text);
   EXPECT_THROW(StringToColor(L" clWhite"), EConvertError);
-  EXPECT_EQ(ColorToString(0x00D6FFAD), L"$00D6FFAD");
 }

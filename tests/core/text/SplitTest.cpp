@@ -11,8 +11,6 @@ TEST(Trim, RemovesEveryCodeUpTo32AtBothEnds) {
   EXPECT_EQ(Trim(std::wstring(L"\0\t\r\n \x1F" L"a b\x20\x01", 10)), L"a b");
   EXPECT_EQ(Trim(L"\x21x\x7F"), L"\x21x\x7F");
   EXPECT_EQ(Trim(L"   "), L"");
-  EXPECT_TRUE(IsBlank(L" \t"));
-  EXPECT_FALSE(IsBlank(L" . "));
 }
 
 TEST(SplitLines, BreaksAtCrLfCrAndLf) {
@@ -27,34 +25,6 @@ TEST(SplitLines, BreaksAtCrLfCrAndLf) {
       {L"a\r\r\nb", {L"a", L"", L"b"}},
   };
   for (const Case &c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << std::wstring(c.text).size();
-}
-
-TEST(SplitLines, TrailingBlankLinesDropWhileTwoLinesRemain) {
-  struct Case { std::wstring_view text; std::size_t count; };
-  const Case cases[] = {
-      {L"1\t6\r\nabc\t1,5\r\n\r\n\r\n", 2},
-      {L"1\r\n \t\r\n\r\n", 1},
-      {L"  \r\n  ", 1},          // the type line itself stays
-      {L"1\r\n\r\nx\r\n  ", 3},  // a blank line between data lines stays
-  };
-  for (const Case &c : cases) {
-    Views lines = SplitLines(c.text);
-    DropTrailingBlankLines(lines);
-    EXPECT_EQ(lines.size(), c.count) << std::wstring(c.text);
-  }
-}
-
-TEST(SplitTabs, IsStrictWithoutQuoting) {
-  struct Case { std::wstring_view line; Views fields; };
-  const Case cases[] = {
-      {L"", {}},
-      {L" ", {L" "}},
-      {L"a", {L"a"}},
-      {L"a\t", {L"a", L""}},
-      {L"\t\t", {L"", L"", L""}},
-      {L"\"a\tb\"\t c ", {L"\"a", L"b\"", L" c "}},
-  };
-  for (const Case &c : cases) EXPECT_EQ(SplitTabs(c.line), c.fields);
 }
 
 TEST(CommaList, SplitsAtEveryCommaAndUnquotesQuotedPieces) {

@@ -101,9 +101,11 @@ TEST(ChartLabelLayout, PieAndDoughnutLabelsCoverNoLabelAndNoSliceAndTheLegendKee
     // A label is left out only where its side of the pie has no room, and there for the smallest slices.
     double smallestLabelled[2] = {HUGE_VAL, HUGE_VAL}, largestLeftOut[2] = {0, 0};
     size_t labelled = 0;
+    double start = 0;  // the slices follow each other clockwise from twelve o'clock
     for (const PieSlice &slice : pie.Slices) {
       const double v = s->Points.Values(slice.Point);
-      const int side = std::sin((slice.StartDegrees + slice.SweepDegrees / 2) * 3.14159265358979 / 180) >= 0;
+      const int side = std::sin((start + slice.SweepDegrees / 2) * 3.14159265358979 / 180) >= 0;
+      start += slice.SweepDegrees;
       if (slice.Labelled) ++labelled, smallestLabelled[side] = std::min(smallestLabelled[side], v);
       else largestLeftOut[side] = std::max(largestLeftOut[side], v);
     }
@@ -121,7 +123,8 @@ TEST(ChartLabelLayout, PieAndDoughnutLabelsCoverNoLabelAndNoSliceAndTheLegendKee
       const double x = std::clamp<double>(pie.Center.x, label.Rect.left, label.Rect.right);
       const double y = std::clamp<double>(pie.Center.y, label.Rect.top, label.Rect.bottom);
       EXPECT_GT(std::hypot(x - pie.Center.x, y - pie.Center.y), pie.Radius);
-      EXPECT_FALSE(Overlap(label.Rect, layout.LegendRect));
+      for (const LegendEntry &entry : layout.Legend)
+        EXPECT_FALSE(Overlap(label.Rect, entry.Swatch) || Overlap(label.Rect, entry.Label.Rect));
       EXPECT_GE(label.Rect.left, layout.Frame.left);
       EXPECT_LE(label.Rect.right, layout.Frame.right);
       // On the picture: the text is drawn and no slice shows through it.
@@ -469,9 +472,8 @@ TEST(ChartLabelLayout, ALegendWithMoreEntriesThanFitEndsWithHowManyAreNotShown) 
   EXPECT_EQ(layout.LegendOverflow.Text, L"Not shown: " + hidden);
   const RECT &last = layout.Legend.back().Label.Rect;
   EXPECT_GE(layout.LegendOverflow.Rect.top, last.bottom) << "the legend's last line";
-  RECT inside;
-  EXPECT_TRUE(IntersectRect(&inside, &layout.LegendOverflow.Rect, &layout.LegendRect) &&
-              EqualRect(&inside, &layout.LegendOverflow.Rect));
+  EXPECT_GE(layout.LegendOverflow.Rect.left, layout.Legend.back().Swatch.left) << "in the legend's column";
+  EXPECT_LE(layout.LegendOverflow.Rect.bottom, layout.Bounds.bottom);
   EXPECT_GT(picture->CountOther(layout.LegendOverflow.Rect, kChartBackground), 0) << "painted";
 
   // A legend whose entries all fit has no such line.

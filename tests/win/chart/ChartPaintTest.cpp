@@ -26,6 +26,14 @@ TdxChartSeries *Series(TdxChartCustomDiagram *d, const wchar_t *caption,
   return s;
 }
 
+// The text of the value axis's tick at the top edge of the plot (the axis's greatest value), or "-"
+// when no tick stands there.
+std::wstring TopTick(const DiagramLayout &layout) {
+  for (size_t i = 0; i < layout.GridlineY.size(); ++i)
+    if (layout.GridlineY[i] == layout.Plot.top) return layout.ValueTicks.at(i).Text;
+  return L"-";
+}
+
 TEST(ChartPaint, BarsStandInTheirArgumentsSlotsAsHighAsTheirValues) {
   TdxChartControl chart;
   chart.SetBounds(0, 0, 480, 300);
@@ -39,8 +47,8 @@ TEST(ChartPaint, BarsStandInTheirArgumentsSlotsAsHighAsTheirValues) {
   ChartFonts fonts = MakeChartFonts(picture->dc());
   const DiagramLayout layout = LayoutChart(chart, picture->dc(), fonts, 480, 300).Diagrams.at(0);
   ASSERT_EQ(layout.ArgumentX.size(), 3u);
-  EXPECT_EQ(layout.Minimum, 0) << "the value axis starts at zero for positive values";
-  EXPECT_EQ(layout.Maximum, 20);
+  EXPECT_EQ(layout.ZeroY, layout.Plot.bottom) << "the value axis starts at zero for positive values";
+  EXPECT_EQ(TopTick(layout), L"20");
   const int slot = (layout.Plot.right - layout.Plot.left) / 3;
   RECT bars[3][2];
   for (int i = 0; i < 3; ++i) {
@@ -211,7 +219,8 @@ TEST(ChartPaint, TheLegendListsSeriesOfXYAndPointsOfSimpleDiagrams) {
       EXPECT_GT(picture->CountOther(layout.Legend[i].Label.Rect, kChartBackground), 0) << "the text is drawn";
     }
     EXPECT_EQ(layout.Legend[1].Label.Text, c.kind == TdxChartDiagramKind::XY ? L"İkinci" : L"b");
-    EXPECT_LT(layout.Frame.right, layout.LegendRect.left) << "the legend is beside the plot";
+    for (const LegendEntry &entry : layout.Legend)
+      EXPECT_LT(layout.Frame.right, entry.Swatch.left) << "the legend is beside the plot";
   }
 }
 
@@ -277,7 +286,7 @@ TEST(ChartPaint, ValuesNoAxisCanHoldAreLeftOut) {
     if (kind == TdxChartDiagramKind::XY) {
       ASSERT_EQ(layout.Bars.size(), 1u);
       EXPECT_EQ(layout.Bars[0].Point, 4);
-      EXPECT_EQ(layout.Maximum, 4);
+      EXPECT_EQ(TopTick(layout), L"4");
     } else {
       ASSERT_EQ(layout.Pies.at(0).Slices.size(), 1u);
       EXPECT_EQ(layout.Legend.size(), 1u);

@@ -151,10 +151,14 @@ TEST_F(GrafikFormuTest, OpenedFromAHostAtTheLowerRightTheFormLiesOnTheWorkArea) 
 TEST_F(GrafikFormuTest, TheMenusChartButtonsOpenTheForm) {
   GroupBy({sehir});
   GroupSummary(tutar->ItemIndex(), kit::skSum);
-  ASSERT_NE(BarYoneticisi, nullptr);
-  auto item = [](const std::wstring &caption) {
-    for (int i = 0; i < BarYoneticisi->ItemCount(); ++i)
-      if (BarYoneticisi->Items(i)->Caption == caption) return BarYoneticisi->Items(i);
+  ASSERT_NE(RadyalMenu, nullptr);
+  kit::TdxBarItem *grafik = nullptr;
+  for (kit::TdxBarItem *top : RadyalMenu->ItemLinks)
+    if (top->Caption == L"Grafik") grafik = top;
+  ASSERT_NE(grafik, nullptr);
+  auto item = [grafik](const std::wstring &caption) {
+    for (kit::TdxBarItem *button : static_cast<kit::TdxBarSubItem *>(grafik)->ItemLinks)
+      if (button->Caption == caption) return button;
     return static_cast<kit::TdxBarItem *>(nullptr);
   };
   for (const wchar_t *caption : {L"Bar Grafik", L"Çizgi Grafik", L"Pasta Grafik", L"Simit Grafik"}) {
@@ -164,8 +168,6 @@ TEST_F(GrafikFormuTest, TheMenusChartButtonsOpenTheForm) {
                     [&](TForm3 &form) { EXPECT_EQ(form.dxImageComboBox1->Text(), caption); }),
               1);
   }
-  kit::TdxBarItem *grafik = item(L"Grafik");
-  ASSERT_NE(grafik, nullptr);
   EXPECT_EQ(Shown([&] { grafik->Click(); }, nullptr), 0);
 }
 

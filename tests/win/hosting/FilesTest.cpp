@@ -80,10 +80,10 @@ TEST(IniFile, DecodesByEncodingAndAMissingFileIsEmpty) {
   ASSERT_TRUE(sandbox::WriteFileBytes(path, std::string("\xFF\xFE[\0A\0]\0\r\0\n\0K\0=\0\xFC\0", 18)));
   EXPECT_EQ(kit::LoadIniFile(path, kit::IniEncoding::BomOrUtf8).Read(L"A", L"K", L""), L"\u00fc");
 
-  core::IniDocument doc;
-  doc.Write(L"S", L"Anahtar", L"de\u011fer");
-  kit::SaveIniFile(path, doc);
-  EXPECT_EQ(sandbox::ReadFileBytes(path), "\xEF\xBB\xBF[S]\r\nAnahtar=de\xC4\x9F" "er\r\n\r\n");
+  // A UTF-16 file that gets a value is written whole, in UTF-8 with its byte-order mark.
+  kit::UpdateIniFile(path, [](core::IniDocument &doc) { doc.Write(L"S", L"Anahtar", L"de\u011fer"); });
+  EXPECT_EQ(sandbox::ReadFileBytes(path),
+            "\xEF\xBB\xBF[A]\r\nK=\xC3\xBC\r\n\r\n[S]\r\nAnahtar=de\xC4\x9F" "er\r\n\r\n");
 }
 
 }  // namespace

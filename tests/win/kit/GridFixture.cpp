@@ -114,7 +114,8 @@ void GridTest::SetUp() {
   grid = std::make_unique<kit::TcxGrid>();
   grid->SetName(L"TestGrid");
   grid->SetParentWindow(host);
-  grid->SetBounds(0, 0, kWidth, kHeight);
+  grid->SetWidth(kWidth);
+  grid->SetHeight(kHeight);
   view = grid->CreateView();
   grid->AddLevel()->GridView = view;
   ShowWindow(host, SW_SHOWNOACTIVATE);
