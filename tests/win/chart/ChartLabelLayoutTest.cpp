@@ -390,8 +390,8 @@ TEST(ChartLabelLayout, ALabelWithNoRoomBeyondItsBarStandsInsideItsEnd) {
   auto picture = PaintChart(chart, L"labels-bar-end");
   ChartFonts fonts = MakeChartFonts(picture->dc());
   const DiagramLayout layout = LayoutChart(chart, picture->dc(), fonts, 480, 300).Diagrams.at(0);
-  ASSERT_EQ(layout.Minimum, -20) << "the lowest bar reaches the axis' end";
   const BarBox &bar = layout.Bars.at(1);
+  ASSERT_EQ(bar.Rect.bottom, layout.Plot.bottom) << "the lowest bar reaches the axis' end";
   const auto label = std::find_if(layout.ValueLabels.begin(), layout.ValueLabels.end(),
                                   [](const TextBox &b) { return b.Text == L"-20"; });
   ASSERT_NE(label, layout.ValueLabels.end());

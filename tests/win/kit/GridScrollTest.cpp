@@ -28,7 +28,8 @@ class GridScroll : public GridTest {
  protected:
   void SetUp() override {
     GridTest::SetUp();
-    grid->SetBounds(0, 0, 330, kHeight);
+    grid->SetWidth(330);
+    grid->SetHeight(kHeight);
     AddColumns();
     amount->SetIndex(0);
     amount->SetWidth(100);
@@ -222,8 +223,8 @@ TEST_F(GridScroll, ThePositionStaysOnAColumnEdgeWhenColumnsOrTheGridChange) {
       {"the first column hidden", [this] { view->Columns(0)->SetVisible(false); }},
       {"a stored layout restored", [this] { view->RestoreFromIniFile(layoutFile, L"Cari"); }},
       {"grouped by a column", [this] { city->SetGroupIndex(0); }},
-      {"the grid made narrower", [this] { grid->SetBounds(0, 0, 257, kHeight); }},
-      {"the grid made wider", [this] { grid->SetBounds(0, 0, 411, kHeight); }},
+      {"the grid made narrower", [this] { grid->SetWidth(257); }},
+      {"the grid made wider", [this] { grid->SetWidth(411); }},
   };
   for (const Change &c : changes) {
     SCOPED_TRACE(c.what);
