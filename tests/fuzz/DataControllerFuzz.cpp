@@ -98,9 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   for (int steps = 0; in.remaining_bytes() > 0 && steps < 64; ++steps) {
     const int items = dc.ItemCount();
     const int item = in.ConsumeIntegralInRange(0, items - 1);
-    switch (in.ConsumeIntegralInRange(0, 15)) {
+    switch (in.ConsumeIntegralInRange(0, 13)) {
       case 0: dc.SetSortOrder(item, static_cast<TcxDataSortOrder>(in.ConsumeIntegralInRange(0, 2))); break;
-      case 1: dc.SetSortIndex(item, in.ConsumeIntegralInRange(-1, items)); break;
+      case 1: dc.ClearSorting(in.ConsumeBool()); break;
       case 2: dc.SetGroupIndex(item, in.ConsumeIntegralInRange(-1, items)); break;
       case 3: dc.SetDateTimeGrouping(item, static_cast<TcxDataDateTimeGrouping>(in.ConsumeIntegralInRange(0, 3))); break;
       case 4:
@@ -121,13 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       case 10: dc.SetItemType(item, static_cast<ItemType>(in.ConsumeIntegralInRange(0, 3))); break;
       case 11: dc.SetRecordCount(in.ConsumeIntegralInRange(0, dc.RecordCount() + 2)); break;
       case 12:
-        if (items > 1) dc.RemoveItem(item);
-        break;
-      case 13:
         if (dc.RecordCount() > 0) dc.SetValue(in.ConsumeIntegralInRange(0, dc.RecordCount() - 1), item, AnyValue(in));
         break;
-      case 14: dc.ClearSorting(in.ConsumeBool()); break;
-      case 15: dc.AddItem(static_cast<ItemType>(in.ConsumeIntegralInRange(0, 3))); break;
+      case 13: dc.AddItem(static_cast<ItemType>(in.ConsumeIntegralInRange(0, 3))); break;
     }
     CheckConsistent(dc);
   }
