@@ -24,7 +24,7 @@ std::vector<std::uint8_t> &Data() {
 
 void BM_Rc4_Apply(benchmark::State &state) {
   std::vector<std::uint8_t> &data = Data();
-  core::Rc4 rc4("6847");
+  core::Rc4 rc4(reinterpret_cast<const std::uint8_t *>("6847"), 4);
   for (auto _ : state) {
     rc4.Apply(data.data(), data.size());
     benchmark::DoNotOptimize(data.data());

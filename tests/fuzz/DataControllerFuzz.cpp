@@ -1,5 +1,5 @@
 // A grid's data as the host loads it, then worked by the user: the data text loaded into a data
-// controller (item types by the type line, as the grid sets its columns up), followed by any sequence
+// controller's items of any types, as the grid loads it, followed by any sequence
 // of sorting, grouping, date grouping, summaries, expanding, footer modes, focus, type changes and new
 // values. The group tree, the display rows and the summaries stay consistent with each other.
 #include <string>
@@ -11,33 +11,8 @@
 
 using namespace core;
 using core::loading::GridText;
-using core::loading::ValueClass;
 
 namespace {
-
-class Writer : public loading::LoadSink {
- public:
-  explicit Writer(DataController &dc) : dc_(dc) {}
-  void SetInteger(std::size_t r, std::size_t c, std::int32_t v) override { Set(r, c, Variant::Int(v)); }
-  void SetDecimal(std::size_t r, std::size_t c, double v) override { Set(r, c, Variant::Dbl(v)); }
-  void SetDateTime(std::size_t r, std::size_t c, double v) override { Set(r, c, Variant::Date(v)); }
-  void SetText(std::size_t r, std::size_t c, std::wstring_view v) override { Set(r, c, Variant::Str(std::wstring(v))); }
-  void SetEmpty(std::size_t r, std::size_t c) override { Set(r, c, Variant()); }
-
- private:
-  DataController &dc_;
-  void Set(std::size_t r, std::size_t c, const Variant &v) { dc_.SetValue(static_cast<int>(r), static_cast<int>(c), v); }
-};
-
-ItemType TypeOf(ValueClass c) {
-  switch (c) {
-    case ValueClass::Integer: return ItemType::Integer;
-    case ValueClass::Decimal: return ItemType::Float;
-    case ValueClass::DateTime: return ItemType::DateTime;
-    case ValueClass::Text: return ItemType::Text;
-  }
-  return ItemType::Text;
-}
 
 Variant AnyValue(FuzzedDataProvider &in) {
   switch (in.ConsumeIntegralInRange(0, 4)) {
@@ -87,20 +62,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const GridText text(bytes, &GridText::DecodeUtf8Field);
 
   DataController dc;
-  for (ValueClass c : text.ColumnClasses(columns, parseDates)) dc.AddItem(TypeOf(c));
-  dc.BeginUpdate();
-  dc.SetRecordCount(static_cast<int>(text.RecordCount()));
-  Writer writer(dc);
-  text.WriteValues(columns, parseDates, writer);
-  dc.EndUpdate();
+  for (std::size_t c = 0; c < columns; ++c) dc.AddItem(static_cast<ItemType>(in.ConsumeIntegralInRange(0, 3)));
+  text.LoadInto(dc, columns, parseDates);
   CheckConsistent(dc);
 
   for (int steps = 0; in.remaining_bytes() > 0 && steps < 64; ++steps) {
     const int items = dc.ItemCount();
     const int item = in.ConsumeIntegralInRange(0, items - 1);
-    switch (in.ConsumeIntegralInRange(0, 15)) {
+    switch (in.ConsumeIntegralInRange(0, 13)) {
       case 0: dc.SetSortOrder(item, static_cast<TcxDataSortOrder>(in.ConsumeIntegralInRange(0, 2))); break;
-      case 1: dc.SetSortIndex(item, in.ConsumeIntegralInRange(-1, items)); break;
+      case 1: dc.ClearSorting(in.ConsumeBool()); break;
       case 2: dc.SetGroupIndex(item, in.ConsumeIntegralInRange(-1, items)); break;
       case 3: dc.SetDateTimeGrouping(item, static_cast<TcxDataDateTimeGrouping>(in.ConsumeIntegralInRange(0, 3))); break;
       case 4:
@@ -121,13 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       case 10: dc.SetItemType(item, static_cast<ItemType>(in.ConsumeIntegralInRange(0, 3))); break;
       case 11: dc.SetRecordCount(in.ConsumeIntegralInRange(0, dc.RecordCount() + 2)); break;
       case 12:
-        if (items > 1) dc.RemoveItem(item);
-        break;
-      case 13:
         if (dc.RecordCount() > 0) dc.SetValue(in.ConsumeIntegralInRange(0, dc.RecordCount() - 1), item, AnyValue(in));
         break;
-      case 14: dc.ClearSorting(in.ConsumeBool()); break;
-      case 15: dc.AddItem(static_cast<ItemType>(in.ConsumeIntegralInRange(0, 3))); break;
+      case 13: dc.AddItem(static_cast<ItemType>(in.ConsumeIntegralInRange(0, 3))); break;
     }
     CheckConsistent(dc);
   }

@@ -98,7 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const GridText memory(bytes, ansi);
   const GridText wide(decoded);
   FUZZ_CHECK(memory.LineCount() == wide.LineCount());
-  FUZZ_CHECK(memory.ColumnClasses(columns, parseDates) == wide.ColumnClasses(columns, parseDates));
   FUZZ_CHECK(Load(memory, columns, parseDates) == Load(wide, columns, parseDates));
 
   // As a file: by its byte-order mark.

@@ -35,7 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   if (size < 1) return 0;
   const int dpi = static_cast<signed char>(data[0]) * 3;
   const IniDocument doc = IniDocument::FromUtf8(fuzz::Bytes(data + 1, size - 1));
-  ReadLayoutFormatVersion(doc);
 
   // The view the file stores first, and the columns it stores for it, plus one it does not.
   std::wstring view = L"CariHr_Q";

@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   IniDocument doc;
   WriteViewLayout(doc, view, layout);
   const IniDocument back = IniDocument::FromUtf8(doc.ToUtf8());
-  FUZZ_CHECK(ReadLayoutFormatVersion(back) == kLayoutFormatVersion);
+  FUZZ_CHECK(back.Read(kMainSection, L"Version", L"") == std::to_wstring(kLayoutFormatVersion));
   FUZZ_CHECK(ReadViewLayout(back, view, names) == layout);
   return 0;
 }

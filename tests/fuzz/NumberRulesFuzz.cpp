@@ -10,7 +10,6 @@
 #include "core/Exception.h"
 #include "core/data/CellNumber.h"
 #include "core/data/ValueText.h"
-#include "core/loading/GridText.h"
 #include "core/text/DateTime.h"
 #include "core/text/Numbers.h"
 
@@ -58,8 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   std::int32_t i1 = 0, i2 = 0;
   const bool int1 = TryStrToInt(wide, i1);
   if (int1) FUZZ_CHECK(TryStrToInt(std::to_wstring(i1), i2) && i1 == i2);
-  if (ascii) FUZZ_CHECK(TryStrToInt(bytes, i2) == int1 && (!int1 || i1 == i2));
-  loading::TypeCode(wide);
+  if (ascii) FUZZ_CHECK(TryStrToIntOf(std::string_view(bytes), i2) == int1 && (!int1 || i1 == i2));
 
   for (wchar_t separator : {L',', L'.'}) {
     double f = 0;

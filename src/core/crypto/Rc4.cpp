@@ -19,8 +19,6 @@ Rc4::Rc4(const std::uint8_t *key, std::size_t keyLength, std::size_t discard) {
   for (std::size_t n = 0; n < discard; ++n) Next();
 }
 
-Rc4::Rc4(std::string_view key, std::size_t discard)
-    : Rc4(reinterpret_cast<const std::uint8_t *>(key.data()), key.size(), discard) {}
 
 std::uint8_t Rc4::Next() {
   i_ = static_cast<std::uint8_t>(i_ + 1);

@@ -6,7 +6,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 namespace core {
 
@@ -18,7 +17,6 @@ class Rc4 {
   // key: the key bytes, at least one (an empty key throws EArgumentError); any length is accepted,
   // the key schedule cycles through it. discard: keystream bytes produced and dropped up front.
   Rc4(const std::uint8_t *key, std::size_t keyLength, std::size_t discard = kDiscarded);
-  explicit Rc4(std::string_view key, std::size_t discard = kDiscarded);
 
   // The next keystream byte.
   std::uint8_t Next();

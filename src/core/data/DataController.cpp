@@ -70,27 +70,6 @@ int DataController::AddItem(ItemType type) {
   return ItemCount() - 1;
 }
 
-void DataController::RemoveItem(int item) {
-  CheckItem(item);
-  const bool grouped = GroupIndex(item) >= 0;
-  auto dropFrom = [item](std::vector<int> &list) {
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-    for (int &i : list)
-      if (i > item) --i;
-  };
-  dropFrom(sortItems_);
-  dropFrom(groupItems_);
-  for (TcxDataSummaryItems *items : {&Summary.FooterSummaryItems, &Summary.DefaultGroupSummaryItems}) {
-    for (auto &s : items->items_) {
-      if (s->ItemIndex == item) s->ItemIndex = -1;
-      else if (s->ItemIndex > item) --s->ItemIndex;
-    }
-  }
-  items_.erase(items_.begin() + item);
-  if (grouped) GroupingChanged();
-  Changed(true);
-}
-
 ItemType DataController::GetItemType(int item) const {
   CheckItem(item);
   return items_[static_cast<size_t>(item)]->Type();
@@ -154,14 +133,6 @@ bool DataController::GetNumber(int record, int item, double &value) const {
   return items_[static_cast<size_t>(item)]->Number(record, locale_, value);
 }
 
-const std::wstring_view *DataController::GetTextRef(int record, int item) const {
-  CheckRecord(record);
-  CheckItem(item);
-  const ItemColumn &c = *items_[static_cast<size_t>(item)];
-  if (c.Type() != ItemType::Text || !c.Has(record)) return nullptr;
-  return &c.Text(c.TextIdAt(record));
-}
-
 ItemColumn &DataController::ItemValues(int item) {
   CheckItem(item);
   return *items_[static_cast<size_t>(item)];
@@ -207,20 +178,6 @@ void DataController::SetSortOrder(int item, TcxDataSortOrder order) {
 int DataController::SortIndex(int item) const {
   CheckItem(item);
   return PlaceOf(sortItems_, item);
-}
-
-void DataController::SetSortIndex(int item, int index) {
-  CheckItem(item);
-  if (index < 0) return SetSortOrder(item, soNone);
-  if (PlaceOf(sortItems_, item) < 0) items_[static_cast<size_t>(item)]->sortOrder = soAscending;
-  MoveTo(sortItems_, item, index);
-  Changed(true);
-}
-
-int DataController::SortingItem(int index) const {
-  if (index < 0 || index >= SortingItemCount())
-    throw EArgumentError(L"Sorting index " + std::to_wstring(index) + L" out of range");
-  return sortItems_[static_cast<size_t>(index)];
 }
 
 void DataController::ClearSorting(bool keepGrouped) {

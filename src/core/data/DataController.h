@@ -49,9 +49,6 @@ class DataController {
   // --- items (the columns' data) ------------------------------------------------------------------
   int ItemCount() const { return static_cast<int>(items_.size()); }
   int AddItem(ItemType type = ItemType::Text);  // returns the new item's index; records get no value
-  // Removes an item: later items move down by one; its summary items lose their link (ItemIndex -1),
-  // links to later items follow them; its sorting and grouping end.
-  void RemoveItem(int item);
   ItemType GetItemType(int item) const;
   void SetItemType(int item, ItemType type);  // converts the values already stored
 
@@ -64,14 +61,10 @@ class DataController {
   // Stores a value, converted to the item's type (DataTypes.h).
   void SetValue(int record, int item, const Variant &value);
   Variant GetValue(int record, int item) const;
-  Variant Values(int record, int item) const { return GetValue(record, item); }
   bool IsEmptyValue(int record, int item) const;
   // Number of a value (integer, float, date-time serial, or a text read as a number); false when
   // the cell is empty or its text is no number.
   bool GetNumber(int record, int item, double &value) const;
-  // Text of a text item's cell without a copy; null when the cell is empty or the item not a text item.
-  // The view stays valid until the item's texts change (a later update may drop texts no cell uses).
-  const std::wstring_view *GetTextRef(int record, int item) const;
 
   // --- loading ---------------------------------------------------------------------------------------
   // Typed access to an item's values for a loader that writes millions of cells inside one update
@@ -93,9 +86,7 @@ class DataController {
   TcxDataSortOrder SortOrder(int item) const;
   void SetSortOrder(int item, TcxDataSortOrder order);  // soNone leaves the list; another joins its end
   int SortIndex(int item) const;                        // -1: not sorted
-  void SetSortIndex(int item, int index);               // moves in the list (clamped); -1 = soNone
   int SortingItemCount() const { return static_cast<int>(sortItems_.size()); }
-  int SortingItem(int index) const;
   void ClearSorting(bool keepGrouped = true);           // soNone for every (non-grouped) item
 
   // --- grouping --------------------------------------------------------------------------------------
@@ -119,8 +110,6 @@ class DataController {
   // collapses all groups (or expands all after FullExpand, until FullCollapse).
   bool IsGroupExpanded(int dataGroupIndex);
   void SetGroupExpanded(int dataGroupIndex, bool expanded, bool recursive = false);
-  void Expand(int dataGroupIndex, bool recursive = false) { SetGroupExpanded(dataGroupIndex, true, recursive); }
-  void Collapse(int dataGroupIndex, bool recursive = false) { SetGroupExpanded(dataGroupIndex, false, recursive); }
   void FullExpand();
   void FullCollapse();
 
@@ -141,16 +130,13 @@ class DataController {
   // record focuses the group row.
   // Records dropped by SetRecordCount take the focus with them (no event: the data changed).
   int FocusedRecordIndex() const { return focusedRecord_; }  // -1: none; a group row: its first record
-  void SetFocusedRecordIndex(int record);    // -1 removes the focus
   int FocusedRowIndex();                     // -1: none
   void SetFocusedRowIndex(int rowIndex);     // -1 removes the focus; a footer row focuses its group row
   bool IsGroupRowFocused() const { return focusOnGroup_; }
   // Raised after the focused row or record changed (not for a mere re-sort that keeps the record).
   std::function<void(int previousRecord, int newRecord)> OnFocusedRecordChanged;
-  // At most one selected row: the focused row when selected.
+  // At most one selected row: the focused row.
   bool IsRowSelected(int rowIndex);
-  bool Selected() const { return selected_; }
-  void SetSelected(bool selected) { selected_ = selected; }
 
  private:
   friend class DataGroups;
@@ -195,7 +181,6 @@ class DataController {
   std::uint64_t focusedPath_ = 0;
   int focusedPathLevel_ = -1;
   int focusedRow_ = -1;
-  bool selected_ = true;
 
   void CheckItem(int item) const;
   void CheckRecord(int record) const;

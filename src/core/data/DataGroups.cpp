@@ -85,12 +85,4 @@ int DataGroups::RecordCount(int dataGroupIndex) const {
   return owner_.groups_[static_cast<size_t>(dataGroupIndex)].count;
 }
 
-int DataGroups::RecordIndex(int dataGroupIndex, int k) const {
-  owner_.EnsureOrder();
-  owner_.CheckGroup(dataGroupIndex);
-  const auto &node = owner_.groups_[static_cast<size_t>(dataGroupIndex)];
-  if (k < 0 || k >= node.count) BadChild(k);
-  return owner_.order_[static_cast<size_t>(node.first + k)];
-}
-
 }  // namespace core

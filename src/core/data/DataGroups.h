@@ -36,8 +36,6 @@ class DataGroups {
   Variant GroupValue(int dataGroupIndex) const;
   // Number of records in the group, at every depth.
   int RecordCount(int dataGroupIndex) const;
-  // The k-th record of the group in display order, at every depth (0 <= k < RecordCount).
-  int RecordIndex(int dataGroupIndex, int k) const;
 
  private:
   DataController &owner_;

@@ -211,11 +211,6 @@ void DataController::SetFocus(int record, bool onGroup, int dataGroupIndex) {
   if (!same && OnFocusedRecordChanged) OnFocusedRecordChanged(previous, record);
 }
 
-void DataController::SetFocusedRecordIndex(int record) {
-  if (record != -1) CheckRecord(record);
-  SetFocus(record, false, -1);
-}
-
 int DataController::FocusedRowIndex() {
   EnsureRows();
   return focusedRow_;
@@ -228,6 +223,6 @@ void DataController::SetFocusedRowIndex(int rowIndex) {
   else SetFocus(row.RecordIndex, true, row.DataGroupIndex);
 }
 
-bool DataController::IsRowSelected(int rowIndex) { return selected_ && rowIndex >= 0 && rowIndex == FocusedRowIndex(); }
+bool DataController::IsRowSelected(int rowIndex) { return rowIndex >= 0 && rowIndex == FocusedRowIndex(); }
 
 }  // namespace core

@@ -40,26 +40,6 @@ void TcxDataSummaryItems::Delete(int index) {
   Changed();
 }
 
-bool TcxDataSummaryItems::Remove(TcxDataSummaryItem *item) {
-  const int index = IndexOf(item);
-  if (index < 0) return false;
-  items_.erase(items_.begin() + index);
-  Changed();
-  return true;
-}
-
-int TcxDataSummaryItems::IndexOf(const TcxDataSummaryItem *item) const {
-  for (size_t i = 0; i < items_.size(); ++i)
-    if (items_[i].get() == item) return static_cast<int>(i);
-  return -1;
-}
-
-void TcxDataSummaryItems::Clear() {
-  if (items_.empty()) return;
-  items_.clear();
-  Changed();
-}
-
 void TcxDataSummaryItems::Changed() {
   if (owner_) owner_->ItemsChanged();
 }

@@ -32,8 +32,8 @@ class TcxDataSummaryItem {
 
 class DataSummary;
 
-// A collection of summary items; items keep their address until deleted. Adding, deleting and
-// clearing items is a change of the data controller that owns the collection (its OnChanged).
+// A collection of summary items; items keep their address until deleted. Adding and deleting
+// items is a change of the data controller that owns the collection (its OnChanged).
 class TcxDataSummaryItems {
  public:
   int Count() const { return static_cast<int>(items_.size()); }
@@ -42,9 +42,6 @@ class TcxDataSummaryItems {
   TcxDataSummaryItem *Add();
   TcxDataSummaryItem *Add(int itemIndex, TcxSummaryKind kind, std::wstring format);
   void Delete(int index);                  // throws EArgumentError outside 0..Count-1
-  bool Remove(TcxDataSummaryItem *item);   // false when the item is not in this collection
-  int IndexOf(const TcxDataSummaryItem *item) const;  // -1 when absent
-  void Clear();
 
  private:
   friend class DataSummary;

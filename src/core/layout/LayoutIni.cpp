@@ -87,11 +87,6 @@ std::wstring ConditionalFormattingSection(const std::wstring &view) {
   return view + L"/ConditionalFormattingProvider: TcxGridConditionalFormattingProvider";
 }
 
-int ReadLayoutFormatVersion(const IniDocument &doc) {
-  if (!doc.HasKey(kMainSection, kVersionKey)) return -1;
-  return ParseInt(UnquoteValue(doc.Read(kMainSection, kVersionKey, L""))).value_or(-1);
-}
-
 ViewLayout ReadViewLayout(const IniDocument &doc, const std::wstring &view,
                           const std::vector<std::wstring> &columnNames) {
   ViewLayout layout;

@@ -29,9 +29,6 @@ std::wstring ViewSection(const std::wstring &view);
 std::wstring ColumnSection(const std::wstring &view, const std::wstring &columnName);
 std::wstring ConditionalFormattingSection(const std::wstring &view);
 
-// "Main" / "Version", or -1 when missing or not a number.
-int ReadLayoutFormatVersion(const IniDocument &doc);
-
 // Reads the stored layout of `view` for the columns named in `columnNames`: only their sections are
 // read, so a column stored in the file that is not named here is never part of the result, and a named
 // column without a section is left out. Result columns follow the order of `columnNames`.

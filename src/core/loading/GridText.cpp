@@ -327,8 +327,6 @@ bool LoadSpan(const TextSpan<Ch> &text, std::size_t lines, DataController &dc, s
 
 }  // namespace
 
-std::int32_t TypeCode(std::wstring_view typeField) { return text::StrToIntDef(typeField, 1); }
-
 ValueClass ClassOfCode(std::int32_t code, bool parseDates) {
   switch (code) {
     case 2: case 3: case 4: case 14: case 25: return ValueClass::Integer;
@@ -390,10 +388,6 @@ decltype(auto) GridText::Visit(F &&f) const {
 std::size_t GridText::LineCount() const {
   if (!lines_) lines_ = Visit([](const auto &span) { return CountLines(span); });
   return *lines_;
-}
-
-std::vector<ValueClass> GridText::ColumnClasses(std::size_t columnCount, bool parseDates) const {
-  return Visit([&](const auto &span) { return TypeLineClasses(span, columnCount, parseDates); });
 }
 
 void GridText::WriteValues(std::size_t columnCount, bool parseDates, LoadSink &sink) const {

@@ -30,7 +30,6 @@ namespace core::loading {
 
 enum class ValueClass : std::uint8_t { Integer, Decimal, DateTime, Text };
 
-std::int32_t TypeCode(std::wstring_view typeField);
 ValueClass ClassOfCode(std::int32_t code, bool parseDates);
 
 // Receives the converted values of one load. The record count is set by the caller before (it is
@@ -83,8 +82,6 @@ class GridText {
   // Lines after the trailing blank lines are dropped (the type line included).
   std::size_t LineCount() const;
 
-  // The value classes of the first columnCount columns, by the type line.
-  std::vector<ValueClass> ColumnClasses(std::size_t columnCount, bool parseDates) const;
   // Converts every data line and hands the values to sink: record r is line r + 2. Text values are
   // views that live only for the call.
   void WriteValues(std::size_t columnCount, bool parseDates, LoadSink &sink) const;

@@ -194,7 +194,6 @@ double DecimalRuleImpl(std::basic_string_view<Ch> trimmed) {
 }  // namespace
 
 bool TryStrToInt(std::wstring_view s, std::int32_t &out) { return TryStrToIntOf(s, out); }
-bool TryStrToInt(std::string_view s, std::int32_t &out) { return TryStrToIntOf(s, out); }
 
 bool TryTextToFloat(std::wstring_view s, wchar_t decimalSeparator, double &out) {
   return ConvertFloat(s, Code(decimalSeparator), Dots::Plain, out);

@@ -29,10 +29,9 @@ inline int HexDigit(Ch ch) {
 // conversion fails. A hexadecimal number may have up to 32 bits and is taken as their two's-complement
 // value ("$FFFFFFFF" is -1, "$80000000" is -2147483648); more bits fail. So no text of 2147483648 or
 // above ever gives a positive number.
-// The std::string_view forms read 8-bit text in an ANSI code page or UTF-8 (the same ASCII codes).
 bool TryStrToInt(std::wstring_view s, std::int32_t &out);
-bool TryStrToInt(std::string_view s, std::int32_t &out);
-// The same for either character type, inline for the loader's inner loop.
+// The same for either character type, inline for the loader's inner loop (8-bit text in an ANSI
+// code page or UTF-8 has the same ASCII codes).
 template <class Ch>
 inline bool TryStrToIntOf(std::basic_string_view<Ch> s, std::int32_t &out) {
   std::size_t i = 0;
@@ -75,10 +74,6 @@ inline bool TryStrToIntOf(std::basic_string_view<Ch> s, std::int32_t &out) {
 }
 
 inline std::int32_t StrToIntDef(std::wstring_view s, std::int32_t def) {
-  std::int32_t v;
-  return TryStrToInt(s, v) ? v : def;
-}
-inline std::int32_t StrToIntDef(std::string_view s, std::int32_t def) {
   std::int32_t v;
   return TryStrToInt(s, v) ? v : def;
 }

@@ -124,7 +124,6 @@ bool ExcelSerial(double oleDate, double &serial) {
   return true;
 }
 
-double OleDateOfSerial(double serial) { return serial < 60 ? serial + 1 : serial; }
 
 bool IsDateFormat(std::wstring_view code) {
   bool quoted = false;

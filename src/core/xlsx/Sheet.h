@@ -96,7 +96,6 @@ class Sheet {
 // 1 January to 28 February 1900 are one less. False for dates the workbook cannot show (before
 // 1 January 1900 or after 31 December 9999).
 bool ExcelSerial(double oleDate, double &serial);
-double OleDateOfSerial(double serial);
 
 // Whether a number format shows dates or times (day, month, year, hour or second codes outside
 // quoted text and brackets).

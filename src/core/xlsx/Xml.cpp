@@ -59,14 +59,6 @@ bool IsXmlChar(char32_t c) {
 
 void AppendXmlText(std::string &out, std::wstring_view text) { AppendWide(out, text, false); }
 void AppendXmlAttribute(std::string &out, std::wstring_view text) { AppendWide(out, text, true); }
-void AppendXmlText(std::string &out, std::string_view asciiText) {
-  for (char c : asciiText) AppendEscaped(out, static_cast<unsigned char>(c), false);
-}
-std::string XmlText(std::wstring_view text) {
-  std::string out;
-  AppendXmlText(out, text);
-  return out;
-}
 
 // ---------------------------------------------------------------------------------------------------
 

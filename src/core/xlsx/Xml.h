@@ -21,8 +21,6 @@ bool IsXmlChar(char32_t c);
 // attribute values TAB and LF are written as references too.
 void AppendXmlText(std::string &out, std::wstring_view text);
 void AppendXmlAttribute(std::string &out, std::wstring_view text);
-void AppendXmlText(std::string &out, std::string_view asciiText);
-std::string XmlText(std::wstring_view text);
 
 class XmlReader {
  public:

@@ -92,7 +92,6 @@ class TdxChartSeries {
   TdxChartSeries(const TdxChartSeries &) = delete;
   TdxChartSeries &operator=(const TdxChartSeries &) = delete;
 
-  TdxChartCustomDiagram *Diagram() const { return &diagram_; }
   int Index() const;  // position in the diagram's series
 
   const std::wstring &Caption() const { return caption_; }

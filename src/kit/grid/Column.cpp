@@ -83,7 +83,6 @@ void TcxGridColumn::SetGroupIndex(int index) { view_.DataController.SetGroupInde
 TcxDataSortOrder TcxGridColumn::SortOrder() const { return view_.DataController.SortOrder(item_); }
 void TcxGridColumn::SetSortOrder(TcxDataSortOrder order) { view_.DataController.SetSortOrder(item_, order); }
 int TcxGridColumn::SortIndex() const { return view_.DataController.SortIndex(item_); }
-void TcxGridColumn::SetSortIndex(int index) { view_.DataController.SetSortIndex(item_, index < 0 ? -1 : index); }
 TcxDataDateTimeGrouping TcxGridColumn::DateTimeGrouping() const { return view_.DataController.DateTimeGrouping(item_); }
 void TcxGridColumn::SetDateTimeGrouping(TcxDataDateTimeGrouping grouping) {
   view_.DataController.SetDateTimeGrouping(item_, grouping);

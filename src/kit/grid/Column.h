@@ -89,7 +89,6 @@ class TcxGridColumn {
   TcxDataSortOrder SortOrder() const;
   void SetSortOrder(TcxDataSortOrder order);
   int SortIndex() const;
-  void SetSortIndex(int index);
   TcxDataDateTimeGrouping DateTimeGrouping() const;
   void SetDateTimeGrouping(TcxDataDateTimeGrouping grouping);
 

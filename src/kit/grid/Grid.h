@@ -38,12 +38,7 @@ class TcxGrid {
   void SetParentWindow(HWND parent);  // null detaches the control from its host window
 
   TAlign Align = alNone;
-  bool Visible() const { return visible_; }
   void SetVisible(bool v);
-  int Left() const { return left_; }
-  int Top() const { return top_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
   void SetLeft(int v);
   void SetTop(int v);
   void SetWidth(int v);

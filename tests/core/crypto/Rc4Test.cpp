@@ -12,6 +12,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+core::Rc4 KeyOf(std::string_view key) { return core::Rc4(reinterpret_cast<const std::uint8_t *>(key.data()), key.size()); }
+
 Bytes FromHex(std::string_view hex) {
   Bytes out;
   for (std::size_t n = 0; n + 1 < hex.size(); n += 2)
@@ -92,11 +94,11 @@ TEST(Rc4, TheSameTransformationDeciphers) {
     Bytes plain(length);
     for (std::size_t n = 0; n < length; ++n) plain[n] = static_cast<std::uint8_t>(n * 7 + 3);
     Bytes data = plain;
-    core::Rc4 encipher("6847");
+    core::Rc4 encipher = KeyOf("6847");
     for (std::size_t at = 0; at < length; at += 1024)
       encipher.Apply(data.data() + at, std::min<std::size_t>(1024, length - at));
     if (length >= 16) EXPECT_NE(data, plain) << length;
-    core::Rc4 decipher("6847");
+    core::Rc4 decipher = KeyOf("6847");
     decipher.Apply(data.data(), data.size());  // one call over what was enciphered in blocks
     EXPECT_EQ(data, plain) << length;
   }
@@ -104,13 +106,12 @@ TEST(Rc4, TheSameTransformationDeciphers) {
 
 TEST(Rc4, AnotherKeyGivesAnotherStream) {
   Bytes a(64, 0), b(64, 0);
-  core::Rc4("6847").Apply(a.data(), a.size());
-  core::Rc4("6848").Apply(b.data(), b.size());
+  KeyOf("6847").Apply(a.data(), a.size());
+  KeyOf("6848").Apply(b.data(), b.size());
   EXPECT_NE(a, b);
 }
 
 TEST(Rc4, RefusesAnEmptyKey) {
-  EXPECT_THROW(core::Rc4(std::string_view()), core::EArgumentError);
   EXPECT_THROW(core::Rc4(nullptr, 0), core::EArgumentError);
 }
 

@@ -19,7 +19,7 @@ struct FocusFixture : ::testing::Test {
 };
 
 TEST_F(FocusFixture, TheRecordKeepsTheFocusWhateverTheOrder) {
-  dc.SetFocusedRecordIndex(2);
+  dc.SetFocusedRowIndex(dc.RowIndexOfRecord(2));
   EXPECT_EQ(dc.FocusedRowIndex(), 2);
   dc.SetSortOrder(1, soDescending);  // 3 4 0 2 1
   EXPECT_EQ(dc.FocusedRowIndex(), 3);
@@ -31,8 +31,6 @@ TEST_F(FocusFixture, TheRecordKeepsTheFocusWhateverTheOrder) {
   EXPECT_EQ(events, (std::vector<std::pair<int, int>>{{-1, 2}}));  // re-sorting raised nothing
   EXPECT_TRUE(dc.IsRowSelected(5));
   EXPECT_FALSE(dc.IsRowSelected(4));
-  dc.SetSelected(false);
-  EXPECT_FALSE(dc.IsRowSelected(5));
 }
 
 TEST_F(FocusFixture, AGroupRowCanHoldTheFocusByItsValue) {
@@ -55,38 +53,37 @@ TEST_F(FocusFixture, AGroupRowCanHoldTheFocusByItsValue) {
 TEST_F(FocusFixture, CollapsingTheFocusedRecordsGroupFocusesTheGroupRow) {
   dc.SetGroupIndex(0, 0);
   dc.FullExpand();  // G:a 1 3 G:b 0 2 G:c 4
-  dc.SetFocusedRecordIndex(2);
+  dc.SetFocusedRowIndex(dc.RowIndexOfRecord(2));
   events.clear();
-  dc.Collapse(1);
+  dc.SetGroupExpanded(1, false);
   EXPECT_EQ(dc.FocusedRowIndex(), 3);
   EXPECT_TRUE(dc.IsGroupRowFocused());
   EXPECT_EQ(dc.FocusedRecordIndex(), 0);
   EXPECT_EQ(events, (std::vector<std::pair<int, int>>{{2, 0}}));
-  dc.Collapse(0);  // another group: nothing moves
+  dc.SetGroupExpanded(0, false);  // another group: nothing moves
   EXPECT_EQ(dc.FocusedRowIndex(), 1);
   EXPECT_EQ(events.size(), 1u);
-  dc.SetFocusedRecordIndex(4);
+  dc.SetFocusedRowIndex(dc.RowIndexOfRecord(4));
   dc.FullCollapse();
   EXPECT_EQ(dc.FocusedRowIndex(), 2);
 }
 
 // When a refresh hides the focused record in a collapsed group, the group row around it shows the focus.
 TEST_F(FocusFixture, AHiddenRecordShowsItsGroupRowFocused) {
-  dc.SetFocusedRecordIndex(3);
+  dc.SetFocusedRowIndex(dc.RowIndexOfRecord(3));
   dc.SetGroupIndex(0, 0);  // collapsed: G:a G:b G:c
   EXPECT_EQ(dc.FocusedRecordIndex(), 3);
   EXPECT_EQ(dc.FocusedRowIndex(), 0);
   dc.SetGroupIndex(1, 1);
-  dc.Expand(0);  // G:a G1:1 G1:5 G:b G:c
+  dc.SetGroupExpanded(0, true);  // G:a G1:1 G1:5 G:b G:c
   EXPECT_EQ(dc.FocusedRowIndex(), 2);
 }
 
 TEST_F(FocusFixture, DroppedRecordsLoseTheFocus) {
-  dc.SetFocusedRecordIndex(4);
+  dc.SetFocusedRowIndex(dc.RowIndexOfRecord(4));
   dc.SetRecordCount(4);
   EXPECT_EQ(dc.FocusedRecordIndex(), -1);
   EXPECT_EQ(dc.FocusedRowIndex(), -1);
-  EXPECT_THROW(dc.SetFocusedRecordIndex(4), EArgumentError);
   EXPECT_THROW(dc.SetFocusedRowIndex(4), EArgumentError);
   dc.SetFocusedRowIndex(1);
   EXPECT_EQ(dc.FocusedRecordIndex(), 1);

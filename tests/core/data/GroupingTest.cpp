@@ -45,7 +45,6 @@ TEST(Grouping, NestedGroupsFormATreeInSortOrder) {
   EXPECT_EQ(dc.Groups.ChildRecordIndex(izmir, 0), 0);
   EXPECT_EQ(dc.Groups.ChildRecordIndex(izmir, 1), 3);
   EXPECT_EQ(dc.Groups.RecordCount(ege), 3);
-  EXPECT_EQ(dc.Groups.RecordIndex(ege, 2), 3);
   // Asking a group for the wrong kind of child is an error, not a wrong answer.
   EXPECT_THROW(dc.Groups.ChildRecordIndex(ege, 0), EArgumentError);
   EXPECT_THROW(dc.Groups.ChildDataGroupIndex(izmir, 0), EArgumentError);
@@ -148,10 +147,10 @@ TEST(Rows, GroupsStartCollapsedAndFooterRowsFollowTheMode) {
   dc.SetGroupFooterMode(GroupFooterRows::Always);
   EXPECT_EQ(RowsText(dc), L"G0:- F0 G0:Ege F0 G0:Marmara F0");
   dc.SetGroupIndex(1, 1);
-  dc.Expand(dc.Groups.ChildDataGroupIndex(-1, 1));
+  dc.SetGroupExpanded(dc.Groups.ChildDataGroupIndex(-1, 1), true);
   dc.SetGroupFooterMode(GroupFooterRows::WhenExpanded);
   EXPECT_EQ(RowsText(dc), L"G0:- G0:Ege G1:Aydın G1:İzmir F0 G0:Marmara");
-  dc.Expand(dc.Groups.ChildDataGroupIndex(-1, 1), true);
+  dc.SetGroupExpanded(dc.Groups.ChildDataGroupIndex(-1, 1), true, true);
   EXPECT_EQ(RowsText(dc), L"G0:- G0:Ege G1:Aydın 2 F1 G1:İzmir 0 3 F1 F0 G0:Marmara");
 }
 
@@ -159,7 +158,7 @@ TEST(Rows, RecordsAndGroupsMapToRowsAndBack) {
   DataController dc;
   FillSales(dc);
   dc.SetGroupIndex(0, 0);
-  dc.Expand(1);  // Ege
+  dc.SetGroupExpanded(1, true);  // Ege
   ASSERT_EQ(RowsText(dc), L"G0:- G0:Ege 0 2 3 G0:Marmara");
   EXPECT_EQ(dc.RowIndexOfRecord(2), 3);
   EXPECT_EQ(dc.RowIndexOfRecord(1), -1);  // collapsed
@@ -189,8 +188,8 @@ TEST(Rows, ExpandedStateSurvivesARefresh) {
   dc.SetGroupIndex(0, 0);
   dc.SetGroupIndex(1, 1);
   const int ege = dc.Groups.ChildDataGroupIndex(-1, 1);
-  dc.Expand(ege);
-  dc.Expand(dc.Groups.ChildDataGroupIndex(ege, 1));  // İzmir
+  dc.SetGroupExpanded(ege, true);
+  dc.SetGroupExpanded(dc.Groups.ChildDataGroupIndex(ege, 1), true);  // İzmir
   const std::wstring before = L"G0:- G0:Ege G1:Aydın G1:İzmir 0 3 G0:Marmara";
   ASSERT_EQ(RowsText(dc), before);
 

@@ -164,31 +164,9 @@ TEST(Items, ChangingTheTypeConvertsStoredValues) {
   EXPECT_EQ(dc.GetValue(3, 0), I(3));
 }
 
-TEST(Items, RemovingAnItemMovesLaterItemsAndTheirLinks) {
-  DataController dc;
-  Fill(dc, {ItemType::Text, ItemType::Integer, ItemType::Float}, {{S(L"a"), I(1), D(1.5)}, {S(L"b"), I(2), D(2.5)}});
-  TcxDataSummaryItem *onRemoved = dc.Summary.FooterSummaryItems.Add(1, skSum, L"0");
-  TcxDataSummaryItem *onLater = dc.Summary.FooterSummaryItems.Add(2, skSum, L"0.0");
-  dc.SetGroupIndex(1, 0);
-  dc.SetSortOrder(2, soDescending);
-  dc.RemoveItem(1);
-  EXPECT_EQ(dc.ItemCount(), 2);
-  EXPECT_EQ(dc.GetValue(1, 1), D(2.5));
-  EXPECT_EQ(onRemoved->ItemIndex, -1);
-  EXPECT_EQ(onLater->ItemIndex, 1);
-  EXPECT_EQ(dc.GroupingItemCount(), 0);
-  EXPECT_EQ(dc.SortIndex(1), 0);
-  EXPECT_EQ(dc.Summary.FooterSummaryTexts(1), L"4.0");
-  EXPECT_EQ(dc.Summary.FooterSummaryTexts(0), L"");
-}
-
-TEST(Items, TextsAreReadWithoutCopies) {
+TEST(Items, AnEmptyCellHasNoNumber) {
   DataController dc;
   Fill(dc, {ItemType::Text, ItemType::Integer}, {{S(L"Şişli"), I(3)}, {N(), I(4)}});
-  ASSERT_NE(dc.GetTextRef(0, 0), nullptr);
-  EXPECT_EQ(*dc.GetTextRef(0, 0), L"Şişli");
-  EXPECT_EQ(dc.GetTextRef(1, 0), nullptr);
-  EXPECT_EQ(dc.GetTextRef(0, 1), nullptr);
   double v = 0;
   EXPECT_TRUE(dc.GetNumber(1, 1, v));
   EXPECT_EQ(v, 4);

@@ -63,14 +63,12 @@ TEST(Sorting, SortIndexListsTheSortedItemsInOrder) {
   EXPECT_EQ(dc.SortIndex(2), 0);
   EXPECT_EQ(dc.SortIndex(0), 1);
   EXPECT_EQ(dc.SortIndex(1), 2);
-  dc.SetSortIndex(1, 0);  // moves to the front
-  EXPECT_EQ((std::vector<int>{dc.SortingItem(0), dc.SortingItem(1), dc.SortingItem(2)}), (std::vector<int>{1, 2, 0}));
   dc.SetSortOrder(2, soNone);  // leaves the list, the others close up
   EXPECT_EQ(dc.SortIndex(2), -1);
-  EXPECT_EQ(dc.SortIndex(0), 1);
-  dc.SetSortIndex(3, 99);  // joins at the end, ascending
+  EXPECT_EQ(dc.SortIndex(0), 0);
+  EXPECT_EQ(dc.SortIndex(1), 1);
+  dc.SetSortOrder(3, soAscending);  // joins at the end
   EXPECT_EQ(dc.SortIndex(3), 2);
-  EXPECT_EQ(dc.SortOrder(3), soAscending);
   dc.ClearSorting();
   EXPECT_EQ(dc.SortingItemCount(), 0);
   EXPECT_EQ(DisplayOrder(dc), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));

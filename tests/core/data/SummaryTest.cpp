@@ -114,7 +114,7 @@ TEST(Summary, FollowsChangesOfDataAndItems) {
   dc.SetRecordCount(1);
   dc.Summary.Calculate();
   EXPECT_EQ(dc.Summary.FooterSummaryTexts(0), L"1.25");
-  EXPECT_TRUE(dc.Summary.FooterSummaryItems.Remove(item));
+  dc.Summary.FooterSummaryItems.Delete(0);
   EXPECT_EQ(dc.Summary.FooterSummaryItems.Count(), 0);
 }
 
@@ -126,12 +126,11 @@ TEST(SummaryItems, CollectionKeepsOrderAndPositions) {
   TcxDataSummaryItem *b = items.Add(0, skCount, L"0");
   EXPECT_EQ(a->Position, spGroup);
   EXPECT_EQ(dc.Summary.FooterSummaryItems.Add()->Position, spFooter);
-  EXPECT_EQ(items.IndexOf(b), 1);
+  EXPECT_EQ(items[1], b);
   items.Delete(0);
   EXPECT_EQ(items[0], b);
   EXPECT_THROW(items.Delete(1), EArgumentError);
-  EXPECT_FALSE(items.Remove(a));
-  items.Clear();
+  items.Delete(0);
   EXPECT_EQ(items.Count(), 0);
 }
 
@@ -144,25 +143,22 @@ TEST(SummaryItems, AddingAndDeletingItemsIsAChange) {
   dc.OnChanged = [&] { ++changes; };
   for (TcxDataSummaryItems *items : {&dc.Summary.FooterSummaryItems, &dc.Summary.DefaultGroupSummaryItems}) {
     changes = 0;
-    TcxDataSummaryItem *item = items->Add(1, skSum, L"0");
+    items->Add(1, skSum, L"0");
     EXPECT_EQ(changes, 1);
     items->Delete(0);
     EXPECT_EQ(changes, 2);
-    item = items->Add();
-    EXPECT_TRUE(items->Remove(item));
-    EXPECT_EQ(changes, 4);
-    EXPECT_FALSE(items->Remove(item));
-    items->Clear();  // already empty
-    EXPECT_EQ(changes, 4);
+    EXPECT_THROW(items->Delete(0), EArgumentError);  // already empty
+    EXPECT_EQ(changes, 2);
     dc.BeginUpdate();
     items->Add(1, skSum, L"0");
     items->Add(2, skCount, L"0");
-    items->Clear();
+    items->Delete(1);
+    items->Delete(0);
     items->Add(1, skMax, L"0");
-    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(changes, 2);
     dc.EndUpdate();
-    EXPECT_EQ(changes, 5);
-    items->Clear();
+    EXPECT_EQ(changes, 3);
+    items->Delete(0);
   }
   EXPECT_EQ(dc.Summary.FooterSummaryItems.Count(), 0);
 }

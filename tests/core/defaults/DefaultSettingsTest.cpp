@@ -102,7 +102,7 @@ TEST(DefaultSettings, HoldsItsSectionsInOrder) {
 
 TEST(DefaultSettings, GeneralValuesListsAndCaptions) {
   const IniDocument &doc = Defaults();
-  EXPECT_EQ(ReadLayoutFormatVersion(doc), 2);
+  EXPECT_EQ(doc.Read(L"Main", L"Version", L""), L"2");
   using Values = std::vector<std::pair<std::wstring, std::wstring>>;
   EXPECT_EQ(doc.Values(L"GenelAyarlar"), (Values{{L"OndalikBasamak", L"2"}, {L"TarihGruplamaTuru", L"Gün"}}));
 

@@ -93,7 +93,7 @@ TEST(LayoutIni, WrittenLayoutReadsBackEqual) {
   const IniDocument reread = Parse(doc.ToUtf8());
   const ViewLayout back = ReadViewLayout(reread, L"V", {L"0", L"1", L"2"});
 
-  EXPECT_EQ(ReadLayoutFormatVersion(reread), 2);
+  EXPECT_EQ(reread.Read(kMainSection, L"Version", L""), L"2");
   EXPECT_EQ(back, view);
 }
 
@@ -108,7 +108,6 @@ TEST(LayoutIni, ReadsAHandWrittenFileLeniently) {
       "GroupIndex=12abc\r\nSortIndex=99999999999\r\nAlignmentHorz=\"TARIGHTJUSTIFY\"\r\n");
 
   const ViewLayout view = ReadViewLayout(doc, L"CariHr_Q", {L"3"});
-  EXPECT_EQ(ReadLayoutFormatVersion(doc), 2);
   EXPECT_EQ(view.Footer, false);
   EXPECT_EQ(view.GroupByBox, true);
   EXPECT_EQ(view.GroupFooters, TcxGridGroupFootersMode::gfAlwaysVisible);
@@ -140,24 +139,6 @@ TEST(LayoutIni, ReadsOnlyTheNamedColumnsThatHaveASection) {
   EXPECT_EQ(view.Columns[1].Width, 10);
   EXPECT_EQ(view.FindColumn(L"1"), nullptr);
   EXPECT_EQ(view.FindColumn(L"5"), nullptr);
-}
-
-TEST(LayoutIni, FormatVersionIsMinusOneWhenMissingOrUnreadable) {
-  const struct {
-    const char *file;
-    int version;
-  } cases[] = {
-      {"", -1},
-      {"[Main]\r\n", -1},
-      {"[Main]\r\nVersion=\r\n", -1},
-      {"[Main]\r\nVersion=two\r\n", -1},
-      {"[Main]\r\nVersion=2\r\n", 2},
-      {"[MAIN]\r\nVERSION=\"3\"\r\n", 3},
-  };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.file);
-    EXPECT_EQ(ReadLayoutFormatVersion(Parse(c.file)), c.version);
-  }
 }
 
 TEST(LayoutIni, WritingKeepsOtherSectionsAndUpdatesExistingOnesInPlace) {

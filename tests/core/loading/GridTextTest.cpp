@@ -85,10 +85,14 @@ TEST(TypeCodes, ClassesAreExactSets) {
     EXPECT_EQ(ClassOfCode(code, false), expected) << code;
     EXPECT_EQ(ClassOfCode(code, true), code == 36 ? ValueClass::DateTime : expected) << code;
   }
-  struct Case { std::wstring_view field; int code; };
-  const Case cases[] = {{L"3", 3}, {L" 6", 6}, {L"3 ", 1}, {L"x", 1}, {L"", 1}, {L"$1A", 26}, {L"2147483648", 1},
-                        {L"-5", -5}};
-  for (const Case &c : cases) EXPECT_EQ(TypeCode(c.field), c.code) << std::wstring(c.field);
+  // A type field is read as an integer; one that is none is a text column.
+  const Load l = LoadText(L"3\t 6\t3 \tx\t\t$1A\t2147483648\t-5\r\n7\t7\t7\t7\t7\t7\t7\t7\r\n", 8);
+  const Variant expected[] = {Variant::Int(7),      Variant::Dbl(7),      Variant::Str(L"7"), Variant::Str(L"7"),
+                              Variant::Str(L"7"), Variant::Dbl(7),      Variant::Str(L"7"), Variant::Str(L"7")};
+  for (std::size_t c = 0; c < std::size(expected); ++c) {
+    ASSERT_NE(l.sink.At(0, c), nullptr) << c;
+    EXPECT_EQ(*l.sink.At(0, c), expected[c]) << c;
+  }
 }
 
 TEST(GridText, NothingToLoad) {

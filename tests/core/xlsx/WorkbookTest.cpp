@@ -244,10 +244,7 @@ TEST(Sheet, DateSerials) {
   for (const Case &c : cases) {
     double serial = -7;
     EXPECT_EQ(ExcelSerial(c.ole, serial), c.ok) << c.ole;
-    if (c.ok) {
-      EXPECT_EQ(serial, c.serial) << c.ole;
-      EXPECT_EQ(OleDateOfSerial(serial), c.ole);
-    }
+    if (c.ok) EXPECT_EQ(serial, c.serial) << c.ole;
   }
 }
 

@@ -17,16 +17,23 @@ TEST(XmlEscaping, EscapesMarkupAndDropsWhatXmlCannotCarry) {
       {L"\u00FC\u011F\u0130\u20AC", "\xC3\xBC\xC4\x9F\xC4\xB0\xE2\x82\xAC", "\xC3\xBC\xC4\x9F\xC4\xB0\xE2\x82\xAC"},
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(XmlText(c.text), c.element);
-    std::string attribute;
+    std::string element, attribute;
+    AppendXmlText(element, c.text);
+    EXPECT_EQ(element, c.element);
     AppendXmlAttribute(attribute, c.text);
     EXPECT_EQ(attribute, c.attribute);
   }
   // A character outside the basic plane survives; a lone surrogate (UTF-16 only) is dropped.
   std::wstring astral;
   core::text::AppendCodePoint(astral, U'\U0001F600');
-  EXPECT_EQ(XmlText(astral), "\xF0\x9F\x98\x80");
-  if constexpr (sizeof(wchar_t) == 2) EXPECT_EQ(XmlText(std::wstring(1, wchar_t(0xD800)) + L"a"), "a");
+  std::string element;
+  AppendXmlText(element, astral);
+  EXPECT_EQ(element, "\xF0\x9F\x98\x80");
+  if constexpr (sizeof(wchar_t) == 2) {
+    element.clear();
+    AppendXmlText(element, std::wstring(1, wchar_t(0xD800)) + L"a");
+    EXPECT_EQ(element, "a");
+  }
 }
 
 TEST(XmlReader, ReadsElementsAttributesAndText) {

@@ -27,6 +27,11 @@ kit::TcxDataSummaryItem *BuilderTest::GroupSummary(int itemIndex, kit::TcxSummar
   return item;
 }
 
+void BuilderTest::NoGroupSummaries() {
+  core::TcxDataSummaryItems &items = view->DataController.Summary.DefaultGroupSummaryItems;
+  while (items.Count() > 0) items.Delete(0);
+}
+
 void BuilderTest::GroupBy(std::initializer_list<kit::TcxGridColumn *> columns) {
   std::vector<int> items;
   for (kit::TcxGridColumn *c : columns) items.push_back(c->ItemIndex());

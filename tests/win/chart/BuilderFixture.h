@@ -21,6 +21,7 @@ class BuilderTest : public eventstest::EventsTest {
   void SalesColumns();
   // A default group summary item (with its footer item, as the forms add them).
   kit::TcxDataSummaryItem *GroupSummary(int itemIndex, kit::TcxSummaryKind kind);
+  void NoGroupSummaries();  // deletes every default group summary item
   void GroupBy(std::initializer_list<kit::TcxGridColumn *> columns);
 
   static std::vector<std::wstring> Entries(const kit::TListBox &list);

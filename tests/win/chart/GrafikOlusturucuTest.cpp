@@ -140,7 +140,7 @@ TEST_F(GrafikOlusturTest, EveryKindIsComputedFromTheRecordsWithEmptyCellsAsZero)
       {-1, kit::skCount, {3, 2}},
   };
   for (const Case &c : cases) {
-    view->DataController.Summary.DefaultGroupSummaryItems.Clear();
+    NoGroupSummaries();
     GroupSummary(c.item, c.kind);
     GrafikOlustur(form.get(), view, &chart, L"Bar Grafik");
     ASSERT_EQ(Values().size(), 2u);
@@ -195,7 +195,7 @@ TEST_F(GrafikOlusturTest, NothingChangesWithoutGroupsSummariesOrView) {
   GrafikOlustur(form.get(), view, &chart, L"Pasta Grafik");
   unchanged("not grouped");
   GroupBy({sehir});
-  view->DataController.Summary.DefaultGroupSummaryItems.Clear();
+  NoGroupSummaries();
   GrafikOlustur(form.get(), view, &chart, L"Pasta Grafik");
   unchanged("no group summary");
   GroupSummary(tutar->ItemIndex(), kit::skSum);

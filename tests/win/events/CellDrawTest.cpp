@@ -119,7 +119,7 @@ TEST_F(CellDraw, RulesFromTheSettingsFileColourCellsAndRows) {
       {Variant(), Variant::Str(L"x"), Variant::Dbl(500)},
       {Variant::Str(L"Dekont"), Variant::Str(L"y"), Variant::Dbl(10)},
   });
-  view->DataController.SetFocusedRecordIndex(3);
+  view->DataController.SetFocusedRowIndex(view->DataController.RowIndexOfRecord(3));
   auto p = Paint();
 
   const COLORREF yellow = RGB(255, 255, 0), aqua = RGB(0, 255, 255), silver = RGB(192, 192, 192),
@@ -149,7 +149,7 @@ TEST_F(CellDraw, WithoutSettingsOnlyTheFocusedRowIsColoured) {
   CreateGrid(L"Ayarsiz");
   kit::TcxGridColumn *ad = AddColumn(L"AD", L"Ad");
   Load({{Variant::Str(L"a")}, {Variant::Str(L"b")}});
-  view->DataController.SetFocusedRecordIndex(1);
+  view->DataController.SetFocusedRowIndex(view->DataController.RowIndexOfRecord(1));
   auto p = Paint();
   EXPECT_TRUE(MostlyOf(*p, CellRect(0, ad), GetSysColor(COLOR_WINDOW)));
   EXPECT_TRUE(MostlyOf(*p, CellRect(1, ad), Rgb(0x00993300)));

@@ -53,7 +53,7 @@ TEST_F(ExportTest, DisplayTextsAndTheSelectedRecordOnly) {
   EXPECT_EQ(CellValue(s, 1, 4), L"01.01.2024");
   EXPECT_EQ(s.FindCell(1, 3)->Kind, CellKind::Text);
 
-  Data(g).SetFocusedRecordIndex(2);
+  Data(g).SetFocusedRowIndex(Data(g).RowIndexOfRecord(2));
   kit::TcxGridExportSettings selected;
   selected.SaveAll = false;
   s = kit::ExportViewToSheet(View(g), selected);

@@ -53,7 +53,7 @@ class ExportTest : public hosting::HostingTest {
     View(g).OptionsView.Footer = true;
     Column(g, 1).SetGroupIndex(0);
     Column(g, 1).SetVisible(false);
-    data.Expand(data.Groups.ChildDataGroupIndex(-1, 1));
+    data.SetGroupExpanded(data.Groups.ChildDataGroupIndex(-1, 1), true);
   }
 
   static core::xlsx::Sheet ReadBack(const std::wstring &name) {

@@ -11,7 +11,7 @@ using frametest::FrameTest;
 const std::wstring kTurkce = L"T\u00fcrk\u00e7e";
 
 std::string Encipher(std::string bytes, std::string_view key = "6847") {
-  core::Rc4 rc4(key);
+  core::Rc4 rc4(reinterpret_cast<const std::uint8_t *>(key.data()), key.size());
   rc4.Apply(reinterpret_cast<std::uint8_t *>(bytes.data()), bytes.size());
   return bytes;
 }

@@ -66,7 +66,7 @@ TEST_F(FileCipher, DecipheringGivesBackThePlainBytes) {
     EXPECT_EQ(sealed.size(), length);
     if (length > 16) EXPECT_NE(sealed, plain);
     std::string expected = plain;
-    core::Rc4("6847").Apply(reinterpret_cast<std::uint8_t *>(expected.data()), expected.size());
+    core::Rc4(reinterpret_cast<const std::uint8_t *>("6847"), 4).Apply(reinterpret_cast<std::uint8_t *>(expected.data()), expected.size());
     EXPECT_EQ(sealed, expected);
     DosyaSifreIslemi(P(L"opened"), P(L"sealed"), L"SifreCoz", L"6847");
     EXPECT_EQ(Get(L"opened"), plain);

@@ -75,7 +75,7 @@ class ChooserInput : public GridTest {
 
 TEST_F(ChooserInput, ItsButtonOpensAndClosesItAndItsCloseButtonTakesTheWholeClick) {
   auto &ctl = view->Controller;
-  view->DataController.SetFocusedRecordIndex(3);
+  view->DataController.SetFocusedRowIndex(view->DataController.RowIndexOfRecord(3));
   realinput::ClickAt(ChooserButton());
   realinput::PumpUntil([&] { return ctl.Customization(); });
   ASSERT_TRUE(ctl.Customization());

@@ -224,7 +224,7 @@ TEST_F(GroupedGridInput, EndCtrlEndAndPageDownReachTheLastRowPastTheGroupFooters
     if (c.expandLast) {
       int lastGroup = dc.RowCount() - 1;
       while (dc.Row(lastGroup).Kind != core::RowKind::Group) --lastGroup;
-      dc.Expand(dc.Row(lastGroup).DataGroupIndex);
+      dc.SetGroupExpanded(dc.Row(lastGroup).DataGroupIndex, true);
     }
     view->Changed();
     Layout();  // the layout applies the footer mode to the rows

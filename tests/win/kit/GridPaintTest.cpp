@@ -330,7 +330,7 @@ TEST_F(GridPaint, GroupFootersShowTheirGroupsFooterSummariesWhenTheModeSaysSo) {
     kit::TcxGridGroupFootersMode mode;
     size_t footers;  // with the first of the four groups expanded
   };
-  view->DataController.Expand(view->DataController.Row(0).DataGroupIndex);
+  view->DataController.SetGroupExpanded(view->DataController.Row(0).DataGroupIndex, true);
   for (Case c : {Case{kit::gfInvisible, 0}, Case{kit::gfVisibleWhenExpanded, 1}, Case{kit::gfAlwaysVisible, 4}}) {
     view->OptionsView.GroupFooters = c.mode;
     view->Changed();
@@ -399,7 +399,7 @@ TEST_F(GridPaint, CellHandlerSeesEachShownCellOnceWithItsViewInfo) {
     bool focused;
   };
   std::vector<Seen> seen;
-  view->DataController.SetFocusedRecordIndex(1);
+  view->DataController.SetFocusedRowIndex(view->DataController.RowIndexOfRecord(1));
   view->OnCustomDrawCell = [&](TcxGridTableView *sender, TcxCanvas *canvas, kit::TcxGridTableDataCellViewInfo *cell,
                                bool &done) {
     EXPECT_EQ(sender, view);
@@ -432,7 +432,7 @@ TEST_F(GridPaint, APaintCostsTheShownRowsOnlyAMillionRecordsLikeAThousand) {
   };
   auto measure = [&](int records, int &cellCalls) {
     Fill(records);
-    view->DataController.SetFocusedRecordIndex(records / 2);
+    view->DataController.SetFocusedRowIndex(view->DataController.RowIndexOfRecord(records / 2));
     grid->Site().FocusRow(view->DataController.FocusedRowIndex());
     Paint();  // the first paint after a change also sorts and lays out
     calls = 0;
@@ -470,7 +470,7 @@ TEST_F(GridPaint, ScreenshotOfAGroupedGrid) {
     }
   };
   grid->Site().ExecuteHeaderCommand(kit::GridSite::hcGroupByColumn, city);
-  view->DataController.Expand(view->DataController.Row(0).DataGroupIndex);
+  view->DataController.SetGroupExpanded(view->DataController.Row(0).DataGroupIndex, true);
   grid->Site().FocusRow(2);
   auto pic = Paint();
   EXPECT_TRUE(pic->SavePng(path));
