@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "HostApi.h"
+#include "win/events/RealInput.h"
 
 namespace {
 
@@ -93,6 +94,8 @@ void OneCycle(bool keepImports) {
 }
 
 TEST(Reload, TwentyLoadAndFreeCyclesLeaveNoHandleAndNoHeap) {
+  // Each cycle shows a window on the shared display: not while another test works it with real input.
+  realinput::InputLock inputLock;
   constexpr int kCycles = 20;
   // The threads layer beneath the C++ run-time keeps a small block for each of its locks that the
   // run-time used (about 40 bytes a load); anything more of the library would be far more.

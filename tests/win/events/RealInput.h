@@ -84,6 +84,16 @@ inline void SendClick(Button button) {
   SendInput(2, in, sizeof in[0]);
 }
 
+// Places the cursor at screen point p and waits until it stands there.
+inline void MoveCursor(POINT p) {
+  SetCursorPos(p.x, p.y);
+  PumpUntil([p] {
+    POINT at;
+    return GetCursorPos(&at) && at.x == p.x && at.y == p.y;
+  });
+  Pump(20);
+}
+
 // Places the cursor at screen point p and clicks there; the messages are dispatched before it returns.
 // A click soon after another one at the same place would make a double-click: it waits that out.
 inline void ClickAt(POINT p, Button button = Button::Left) {
@@ -94,12 +104,7 @@ inline void ClickAt(POINT p, Button button = Button::Left) {
     DWORD since = GetTickCount() - lastTime;
     if (since <= GetDoubleClickTime()) Pump(GetDoubleClickTime() - since + 50);
   }
-  SetCursorPos(p.x, p.y);
-  PumpUntil([p] {
-    POINT at;
-    return GetCursorPos(&at) && at.x == p.x && at.y == p.y;
-  });
-  Pump(20);
+  MoveCursor(p);
   SendClick(button);
   lastTime = GetTickCount();
   lastPoint = p;

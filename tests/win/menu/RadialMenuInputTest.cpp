@@ -82,10 +82,12 @@ TEST_F(RadialMenuInput, APressOutsideClosesTheMenuAndClicksNothing) {
 }
 
 // Keys go to the window with the focus, here a host window of this thread: the menu takes them on
-// their way there.
+// their way there. The cursor waits over that window: left over an item by an earlier test, it would
+// make that item hot as soon as the menu appears under it, whenever that happens among the keys.
 TEST_F(RadialMenuInput, TheKeyboardReachesTheMenuThoughItNeverTakesTheFocus) {
   HWND host = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
+  realinput::MoveCursor({50, 50});
   SetForegroundWindow(host);
   SetFocus(host);
   realinput::Pump(50);
